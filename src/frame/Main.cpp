@@ -1,0 +1,3 @@
+#include "frame/Main.h"
+
+int programEntry() { return 0; }

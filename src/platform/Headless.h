@@ -1,0 +1,68 @@
+#pragma once
+// The headless backend: a software renderer into an off-screen surface, a clock that the test
+// advances, input from a script, message boxes recorded instead of shown.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pf::headless {
+
+struct FrameLimitExceeded : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  int desktopWidth = 1920;
+  int desktopHeight = 1080;
+  // Milliseconds the clock advances at every presented frame (1000/60 accumulated as whole ms).
+  double frameMs = 1000.0 / 60.0;
+  // Presented frames after which flip() throws FrameLimitExceeded; 0 for no limit.
+  int frameLimit = 20000;
+  int startMs = 100000;
+};
+
+// Starts (or restarts, forgetting all state but loaded images) the headless backend.
+void start(const Options& options = Options());
+const Options& options();
+
+// Clock.
+void setTime(int ms);
+void advanceTime(int ms);
+// Frames presented since start.
+int frameCount();
+void setFrameLimit(int frames);
+// Called inside each flip(), after the clock advanced, with the number of the frame to come; a
+// script queues that frame's input here.
+void setFrameCallback(std::function<void(int frame)> callback);
+
+// Input as the platform receives it; it takes effect at the next pollSystem().
+void keyDownEvent(int vk);
+void keyUpEvent(int vk);
+// Down and up in one poll: one hit, never held.
+void keyPress(int vk);
+// Typed text (UTF-8); joins the character queue in order.
+void typeText(const std::string& text);
+void mouseMoveTo(float logicalX, float logicalY);
+void mouseButtonEvent(int button, bool down);
+// Move, press and release in one poll.
+void click(float logicalX, float logicalY, int button = 1);
+void wheel(int steps);
+void requestClose();
+void setSuspended(bool suspended);
+void resetTerminate();
+
+// The picture.
+// The last presented frame at mode size (what a window would show).
+bool saveScreenPng(const std::string& path);
+// RGBA of a pixel of the last presented frame at mode size.
+uint32_t screenPixel(int x, int y);
+// RGBA of a pixel of the picture being drawn, in logical coordinates.
+uint32_t canvasPixel(int x, int y);
+
+// Message boxes shown since start (also printed to standard error).
+const std::vector<std::string>& messageBoxes();
+void clearMessageBoxes();
+
+}  // namespace pf::headless
