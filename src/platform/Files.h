@@ -31,6 +31,9 @@ bool deleteFile(const std::string& path);
 // Removes a folder and everything in it.
 bool deleteDirTree(const std::string& path);
 
+// The folder of the running program ("" when unknown).
+std::string executableFolder();
+
 // Whole-file bytes; throws FileError when the file cannot be opened.
 std::string readBytes(const std::string& path);
 // Whole-file text as UTF-8: a byte-order mark selects UTF-8, UTF-16 BE or LE, else each byte is a

@@ -64,5 +64,8 @@ uint32_t canvasPixel(int x, int y);
 // Message boxes shown since start (also printed to standard error).
 const std::vector<std::string>& messageBoxes();
 void clearMessageBoxes();
+// Web addresses that openUrl accepted since start; nothing is opened headless.
+const std::vector<std::string>& openedUrls();
+void clearOpenedUrls();
 
 }  // namespace pf::headless

@@ -78,6 +78,13 @@ std::string latin1ToUtf8(const std::string& bytes) {
 
 size_t utf8Length(const std::string& text) { return decodeUtf8(text).size(); }
 
+size_t utf8CharLength(const std::string& text, size_t i) {
+  if (i >= text.size()) return 0;
+  char32_t code = 0;
+  size_t n = sequenceAt(text, i, code);
+  return n == 0 ? 1 : n;
+}
+
 std::string utf8DropLast(const std::string& text) {
   auto codes = decodeUtf8(text);
   if (!codes.empty()) codes.pop_back();

@@ -13,6 +13,9 @@ void appendUtf8(std::string& out, char32_t code);
 std::string latin1ToUtf8(const std::string& bytes);
 // Number of code points.
 size_t utf8Length(const std::string& text);
+// Bytes of the code point that starts at byte i, stepping as decodeUtf8 does (1 for a malformed
+// byte, 0 at or past the end).
+size_t utf8CharLength(const std::string& text, size_t i);
 // The text without its last code point (Backspace).
 std::string utf8DropLast(const std::string& text);
 // Code points [first, first + count) of the text.

@@ -11,7 +11,9 @@ inline bool headlessActive() { return backend() == BackendKind::Headless; }
 
 // Video (Gfx): window pixel position to logical coordinates, and the window's SDL id.
 void windowToLogical(int wx, int wy, float& lx, float& ly);
-// Video: pump the SDL events of the window backend into the input and application state.
+// Video: the game window as an SDL_Window* (nullptr when none), for message boxes.
+void* sdlWindow();
+// Input: pump the SDL events of the window backend into the input and application state.
 void pumpWindowEvents();
 
 // Input state, fed by the window's events or by the headless script.

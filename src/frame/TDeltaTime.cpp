@@ -1,0 +1,60 @@
+#include "frame/TDeltaTime.h"
+
+#include <algorithm>
+
+#include "frame/globals.h"
+#include "platform/App.h"
+#include "platform/Clock.h"
+
+float frameDelta = 0.0f;
+
+std::vector<TDeltaTime*>& TDeltaTime::all() {
+  static std::vector<TDeltaTime*> list;
+  return list;
+}
+
+TDeltaTime::TDeltaTime() { all().push_back(this); }
+
+TDeltaTime::~TDeltaTime() { Destroy(); }
+
+void TDeltaTime::Destroy() {
+  auto& list = all();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::shared_ptr<TDeltaTime> TDeltaTime::Create(float fps) {
+  auto clock = std::make_shared<TDeltaTime>();
+  clock->SetFPS(fps);
+  return clock;
+}
+
+void TDeltaTime::Update() {
+  CurrTime = pf::millisecs();
+  // Unsigned difference: the clock is narrowed to int and may wrap.
+  ElapsedTime = static_cast<int>(static_cast<unsigned>(CurrTime) - static_cast<unsigned>(OldTime));
+  OldTime = CurrTime;
+  if (CurrTime > CheckTime) {
+    CheckTime = CurrTime + 1000;
+    CurrFps = FPSCounter;
+    FPSCounter = 0;
+  } else {
+    FPSCounter = FPSCounter + 1;
+  }
+}
+
+int TDeltaTime::FPS() { return CurrFps; }
+
+float TDeltaTime::CurrDelta() { return dDelta == 0 ? 0.0f : static_cast<float>(ElapsedTime) / dDelta; }
+
+void TDeltaTime::SetFPS(float fps) {
+  dFps = fps;
+  dDelta = 1000.0f / fps;
+}
+
+void updateDelta() {
+  if (deltaTime) {
+    deltaTime->Update();
+    frameDelta = deltaTime->CurrDelta();
+  }
+  pf::pollSystem();
+}

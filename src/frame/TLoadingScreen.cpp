@@ -1,0 +1,64 @@
+#include "frame/TLoadingScreen.h"
+
+#include "datafile/TextHelpers.h"
+#include "frame/globals.h"
+#include "platform/App.h"
+#include "platform/Input.h"
+
+TLoadingScreen::TLoadingScreen() {
+  back = loadImageChecked("gfx/gui/loading/back.jpg", 0);
+  dot[0] = loadImageChecked("gfx/gui/loading/false.png", pf::IMG_DEFAULT);
+  dot[1] = loadImageChecked("gfx/gui/loading/true.png", pf::IMG_DEFAULT);
+  pf::midHandle(dot[0]);
+  pf::midHandle(dot[1]);
+}
+
+void TLoadingScreen::draw() {
+  _drawBack();
+  _drawProgress();
+}
+
+void TLoadingScreen::_drawBack() {
+  pf::setBlend(pf::BLEND_ALPHA);
+  pf::drawImage(back, 0, 0);
+}
+
+void TLoadingScreen::_drawProgress() {
+  const int w = pf::imageWidth(dot[0]) + 50;
+  const int c = static_cast<int>(pf::virtualWidth() / 2);
+  const float y = static_cast<float>(static_cast<int>(pf::virtualHeight() * 0.9f));
+  for (int i = 1; i <= maxProgress; ++i) {
+    const int x = c - (maxProgress * w) / 2 + w / 2 + (i - 1) * w;
+    pf::drawImage(dot[i <= p ? 1 : 0], static_cast<float>(x), y);
+  }
+}
+
+void TLoadingScreen::drawNormal() {
+  pf::resetDrawState();
+  draw();
+  pf::flip();
+  pf::pollSystem();
+}
+
+void TLoadingScreen::PART1() {
+  drawNormal();
+  progress();
+}
+
+void TLoadingScreen::PART2() { progress(); }
+
+void TLoadingScreen::PART3() { progress(); }
+
+void TLoadingScreen::PART4() { progress(); }
+
+void TLoadingScreen::PART5() {
+  progress();
+  pf::flushMouse();
+  pf::flushKeys();
+}
+
+void TLoadingScreen::progress() {
+  p = p + 1;
+  if (p > maxProgress) p = maxProgress;
+  drawNormal();
+}

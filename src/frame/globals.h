@@ -1,0 +1,35 @@
+#pragma once
+// The long-lived objects of the main body, created in this order and kept for the whole run.
+#include <memory>
+#include <string>
+
+#include "frame/TDeltaTime.h"
+#include "frame/TMouse.h"
+#include "platform/Font.h"
+#include "platform/Gfx.h"
+
+class TOptions;
+class TLoadingScreen;
+
+extern std::shared_ptr<TDeltaTime> deltaTime;
+extern std::shared_ptr<TOptions> options;
+extern std::shared_ptr<TLoadingScreen> loadingScreen;
+extern std::shared_ptr<TMouse> mouse;
+
+// Set during start-up.
+extern std::string pauseText;
+extern pf::FontPtr bigFont;
+extern pf::ImagePtr pointImage;
+
+// Turns on the screen-description reload key (left Ctrl + L).
+extern int guiReloadEnabled;
+
+// Creates the global objects and lists in their order.
+void createGlobals();
+
+// Services that the frame calls between and inside screens.
+void saveProfiles();
+void updateSoundManager();
+void applySoundVolumes(float music, float sound);
+// true pauses the music and comments, false resumes what the pause stopped.
+void pauseSoundManager(bool pause);

@@ -1,0 +1,343 @@
+// The canvas on the CPU: 0xAARRGGBB pixels, pictures premultiplied, every draw a scan over the
+// rows its quad covers. SDL's software renderer would allocate and convert on every rotated or
+// tinted copy; this one does neither, which the headless frame rate depends on.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/detail/Canvas.h"
+#include "platform/detail/Video.h"
+
+namespace pf::detail {
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xff000000u;
+
+const std::vector<uint32_t>& premultipliedOf(Image& image) {
+  if (!image.texture) image.texture = std::make_unique<Texture>();
+  Texture& t = *image.texture;
+  if (t.premultipliedStale) {
+    const size_t n = image.pixels.size() / 4;
+    t.premultiplied.resize(n);
+    const uint8_t* p = image.pixels.data();
+    for (size_t i = 0; i < n; ++i, p += 4) {
+      const uint32_t a = p[3];
+      const uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+      t.premultiplied[i] = a << 24 | r << 16 | g << 8 | b;
+    }
+    t.premultipliedStale = false;
+  }
+  return t.premultiplied;
+}
+
+// Multipliers 1..256 (a factor of f/255 as (x * (f + 1)) >> 8, exact at 0 and 255).
+struct Factors {
+  uint32_t r, g, b, a;  // colour times alpha, and alpha: for alpha and light blending
+  uint32_t cr, cg, cb;  // colour alone: for solid and mask blending
+};
+
+Factors factorsOf(const Paint& p) {
+  Factors f;
+  f.cr = static_cast<uint32_t>(p.r) + 1;
+  f.cg = static_cast<uint32_t>(p.g) + 1;
+  f.cb = static_cast<uint32_t>(p.b) + 1;
+  f.a = static_cast<uint32_t>(p.a) + 1;
+  f.r = static_cast<uint32_t>(p.r * p.a + 127) / 255 + 1;
+  f.g = static_cast<uint32_t>(p.g * p.a + 127) / 255 + 1;
+  f.b = static_cast<uint32_t>(p.b * p.a + 127) / 255 + 1;
+  return f;
+}
+
+inline uint32_t modulate(uint32_t s, const Factors& f) {
+  const uint32_t a = ((s >> 24) * f.a) >> 8;
+  const uint32_t r = (((s >> 16) & 255) * f.r) >> 8;
+  const uint32_t g = (((s >> 8) & 255) * f.g) >> 8;
+  const uint32_t b = ((s & 255) * f.b) >> 8;
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+// Premultiplied source over an opaque destination.
+inline uint32_t over(uint32_t d, uint32_t s) {
+  const uint32_t keep = 256 - (s >> 24);
+  const uint32_t rb = (((d & 0xff00ffu) * keep) >> 8) & 0xff00ffu;
+  const uint32_t g = (((d & 0x00ff00u) * keep) >> 8) & 0x00ff00u;
+  return (s + rb + g) | kOpaque;
+}
+
+inline uint32_t addSaturated(uint32_t d, uint32_t s) {
+  uint32_t rb = (d & 0xff00ffu) + (s & 0xff00ffu);
+  uint32_t g = (d & 0x00ff00u) + (s & 0x00ff00u);
+  const uint32_t rbOver = rb & 0x01000100u, gOver = g & 0x00010000u;
+  rb = (rb | (rbOver - (rbOver >> 8))) & 0xff00ffu;
+  g = (g | (gOver - (gOver >> 8))) & 0x00ff00u;
+  return rb | g | kOpaque;
+}
+
+// The straight colour of a premultiplied pixel, tinted, opaque.
+inline uint32_t opaqueTinted(uint32_t s, const Factors& f) {
+  const uint32_t a = s >> 24;
+  if (a == 0) return kOpaque;
+  const auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  const uint32_t r = (straight((s >> 16) & 255) * f.cr) >> 8;
+  const uint32_t g = (straight((s >> 8) & 255) * f.cg) >> 8;
+  const uint32_t b = (straight(s & 255) * f.cb) >> 8;
+  return kOpaque | r << 16 | g << 8 | b;
+}
+
+template <int Blend, bool Plain>
+inline void put(uint32_t& d, uint32_t s, const Factors& f) {
+  if constexpr (Blend == BLEND_ALPHA || Blend == BLEND_LIGHT) {
+    if constexpr (!Plain) s = modulate(s, f);
+    const uint32_t a = s >> 24;
+    if (a == 0) return;
+    if constexpr (Blend == BLEND_ALPHA) {
+      d = a == 255 ? s : over(d, s);
+    } else {
+      d = addSaturated(d, s);
+    }
+  } else if constexpr (Blend == BLEND_SOLID) {
+    d = opaqueTinted(s, f);
+  } else {
+    if ((s >> 24) >= 128) d = opaqueTinted(s, f);
+  }
+}
+
+// 8-bit weighted mix of two premultiplied pixels, f in 0..256.
+inline uint32_t mix(uint32_t p, uint32_t q, uint32_t f) {
+  const uint32_t k = 256 - f;
+  const uint32_t rb = (((p & 0xff00ffu) * k + (q & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+  const uint32_t ag = ((((p >> 8) & 0xff00ffu) * k + ((q >> 8) & 0xff00ffu) * f)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// Texel lookups in 16.16 fixed point, kept inside the texel box [u0, u1] x [v0, v1].
+struct Sampler {
+  const uint32_t* tex;
+  int stride;
+  int u0, v0, u1, v1;
+
+  uint32_t nearest(int64_t u, int64_t v) const {
+    const int iu = std::clamp(static_cast<int>(u >> 16), u0, u1);
+    const int iv = std::clamp(static_cast<int>(v >> 16), v0, v1);
+    return tex[static_cast<size_t>(iv) * stride + iu];
+  }
+  uint32_t linear(int64_t u, int64_t v) const {
+    u -= 32768;
+    v -= 32768;
+    const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+    const uint32_t fu = static_cast<uint32_t>(u >> 8) & 255, fv = static_cast<uint32_t>(v >> 8) & 255;
+    const int ua = std::clamp(iu, u0, u1), ub = std::clamp(iu + 1, u0, u1);
+    const size_t ra = static_cast<size_t>(std::clamp(iv, v0, v1)) * stride;
+    const size_t rb = static_cast<size_t>(std::clamp(iv + 1, v0, v1)) * stride;
+    return mix(mix(tex[ra + ua], tex[ra + ub], fu), mix(tex[rb + ua], tex[rb + ub], fu), fv);
+  }
+};
+
+struct ImageJob {
+  uint32_t* pixels;
+  int width;
+  Affine inverse;
+  TexelBox src;
+  PixelBox rows;
+  Sampler sampler;
+  Factors factors;
+};
+
+template <bool Linear, int Blend, bool Plain>
+void scanImage(const ImageJob& job) {
+  const int64_t du = std::llround(job.inverse.a * 65536.0), dv = std::llround(job.inverse.c * 65536.0);
+  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
+    int lo = job.rows.x0, hi = job.rows.x1;
+    double fu, fv;
+    if (!rowSpan(job.inverse, job.src, py, lo, hi, fu, fv)) continue;
+    int64_t u = std::llround(fu * 65536.0), v = std::llround(fv * 65536.0);
+    uint32_t* row = job.pixels + static_cast<size_t>(py) * job.width;
+    for (int px = lo; px < hi; ++px, u += du, v += dv) {
+      const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
+      put<Blend, Plain>(row[px], s, job.factors);
+    }
+  }
+}
+
+using ScanFn = void (*)(const ImageJob&);
+
+template <bool Linear, bool Plain>
+ScanFn scanFor(int blend) {
+  switch (blend) {
+    case BLEND_LIGHT: return scanImage<Linear, BLEND_LIGHT, Plain>;
+    case BLEND_SOLID: return scanImage<Linear, BLEND_SOLID, Plain>;
+    case BLEND_MASK: return scanImage<Linear, BLEND_MASK, Plain>;
+    default: return scanImage<Linear, BLEND_ALPHA, Plain>;
+  }
+}
+
+// A flat colour as a premultiplied pixel (alpha and light) or an opaque one (solid and mask).
+uint32_t flatPixel(const Paint& p) {
+  if (p.blend == BLEND_SOLID || p.blend == BLEND_MASK) {
+    return kOpaque | static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 |
+           static_cast<uint32_t>(p.b);
+  }
+  const auto pre = [&](int c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
+  return static_cast<uint32_t>(p.a) << 24 | pre(p.r) << 16 | pre(p.g) << 8 | pre(p.b);
+}
+
+template <int Blend>
+void fillSpan(uint32_t* row, int lo, int hi, uint32_t s) {
+  const Factors unused{};
+  for (int x = lo; x < hi; ++x) put<Blend, true>(row[x], s, unused);
+}
+
+// A run of one flat colour on one row.
+void flatSpan(uint32_t* row, int lo, int hi, uint32_t s, int blend) {
+  if (lo >= hi) return;
+  if (blend == BLEND_LIGHT) {
+    fillSpan<BLEND_LIGHT>(row, lo, hi, s);
+  } else if (blend == BLEND_ALPHA && (s >> 24) != 255) {
+    fillSpan<BLEND_ALPHA>(row, lo, hi, s);
+  } else {
+    std::fill(row + lo, row + hi, s | kOpaque);
+  }
+}
+
+// First and one past the last pixel whose centre lies in [from, to).
+inline void centreSpan(double from, double to, int& lo, int& hi) {
+  lo = clampToInt(std::ceil(from - 0.5));
+  hi = clampToInt(std::ceil(to - 0.5));
+}
+
+class SoftwareCanvas final : public Canvas {
+ public:
+  SoftwareCanvas(int width, int height)
+      : Canvas(width, height),
+        pixels(static_cast<size_t>(width) * height, kOpaque),
+        last(pixels) {}
+
+  ~SoftwareCanvas() override {
+    if (stream && streamGeneration == liveRendererGeneration()) SDL_DestroyTexture(stream);
+  }
+
+  void clear(const PixelBox& clip, int r, int g, int b) override {
+    Paint p;
+    p.r = r, p.g = g, p.b = b, p.blend = BLEND_SOLID;
+    for (int y = clip.y0; y < clip.y1; ++y) flatSpan(row(y), clip.x0, clip.x1, flatPixel(p), BLEND_SOLID);
+  }
+
+  void drawImage(Image& image, const TexelBox& src, const Affine& m, const Paint& paint,
+                 const PixelBox& clip) override {
+    ImageJob job;
+    job.rows = coverBox(m, src).intersect(clip);
+    if (job.rows.empty()) return;
+    job.pixels = pixels.data();
+    job.width = width();
+    job.inverse = m.inverse();
+    job.src = src;
+    job.sampler = {premultipliedOf(image).data(), image.width(),
+                   static_cast<int>(std::floor(src.u0)), static_cast<int>(std::floor(src.v0)),
+                   static_cast<int>(std::ceil(src.u1)) - 1, static_cast<int>(std::ceil(src.v1)) - 1};
+    job.factors = factorsOf(paint);
+    const bool linear = (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;
+    const bool plain = paint.plain();
+    const ScanFn scan = linear ? (plain ? scanFor<true, true>(paint.blend) : scanFor<true, false>(paint.blend))
+                               : (plain ? scanFor<false, true>(paint.blend) : scanFor<false, false>(paint.blend));
+    scan(job);
+  }
+
+  void fillRect(double x0, double y0, double x1, double y1, const Paint& paint,
+                const PixelBox& clip) override {
+    int lx, hx, ly, hy;
+    centreSpan(x0, x1, lx, hx);
+    centreSpan(y0, y1, ly, hy);
+    const PixelBox box = PixelBox{lx, ly, hx, hy}.intersect(clip);
+    const uint32_t s = flatPixel(paint);
+    for (int y = box.y0; y < box.y1; ++y) flatSpan(row(y), box.x0, box.x1, s, paint.blend);
+  }
+
+  void fillOval(double x0, double y0, double x1, double y1, const Paint& paint,
+                const PixelBox& clip) override {
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
+    int ly, hy;
+    centreSpan(y0, y1, ly, hy);
+    ly = std::max(ly, clip.y0);
+    hy = std::min(hy, clip.y1);
+    const uint32_t s = flatPixel(paint);
+    for (int y = ly; y < hy; ++y) {
+      const double t = (y + 0.5 - cy) / ry;
+      if (t * t >= 1) continue;
+      const double half = rx * std::sqrt(1 - t * t);
+      int lo, hi;
+      centreSpan(cx - half, cx + half, lo, hi);
+      flatSpan(row(y), std::max(lo, clip.x0), std::min(hi, clip.x1), s, paint.blend);
+    }
+  }
+
+  void drawLine(double x1, double y1, double x2, double y2, const Paint& paint,
+                const PixelBox& clip) override {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const int steps = clampToInt(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+    if (steps > 100000) return;
+    const uint32_t s = flatPixel(paint);
+    for (int i = 0; i <= steps; ++i) {
+      const double t = steps ? static_cast<double>(i) / steps : 0.0;
+      const int x = clampToInt(std::floor(x1 + dx * t)), y = clampToInt(std::floor(y1 + dy * t));
+      if (x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1) flatSpan(row(y), x, x + 1, s, paint.blend);
+    }
+  }
+
+  void keepFrame() override {
+    std::memcpy(last.data(), pixels.data(), pixels.size() * sizeof(uint32_t));
+    ++lastVersion;
+  }
+
+  void read(bool lastFrame, const PixelBox& box, uint8_t* rgba) override {
+    const std::vector<uint32_t>& from = lastFrame ? last : pixels;
+    for (int y = box.y0; y < box.y1; ++y) {
+      const uint32_t* p = from.data() + static_cast<size_t>(y) * width();
+      for (int x = box.x0; x < box.x1; ++x, rgba += 4) {
+        rgba[0] = static_cast<uint8_t>(p[x] >> 16);
+        rgba[1] = static_cast<uint8_t>(p[x] >> 8);
+        rgba[2] = static_cast<uint8_t>(p[x]);
+        rgba[3] = 255;
+      }
+    }
+  }
+
+  void presentLastFrame(SDL_Renderer* renderer, const SDL_FRect& dst) override {
+    const int generation = liveRendererGeneration();
+    if (!stream || streamGeneration != generation) {
+      stream = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 width(), height());
+      streamGeneration = generation;
+      uploadedVersion = -1;
+      if (!stream) return;
+      SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(stream, SDL_ScaleModeLinear);
+    }
+    if (uploadedVersion != lastVersion) {
+      SDL_UpdateTexture(stream, nullptr, last.data(), width() * 4);
+      uploadedVersion = lastVersion;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopyF(renderer, stream, nullptr, &dst);
+  }
+
+ private:
+  uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width(); }
+
+  std::vector<uint32_t> pixels;
+  std::vector<uint32_t> last;
+  long long lastVersion = 0;
+  SDL_Texture* stream = nullptr;
+  int streamGeneration = -1;
+  long long uploadedVersion = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> makeSoftwareCanvas(int width, int height) {
+  return std::make_unique<SoftwareCanvas>(width, height);
+}
+
+}  // namespace pf::detail
