@@ -9,8 +9,8 @@
 float frameDelta = 0.0f;
 
 std::vector<TDeltaTime*>& TDeltaTime::all() {
-  static std::vector<TDeltaTime*> list;
-  return list;
+  static auto* list = new std::vector<TDeltaTime*>();
+  return *list;
 }
 
 TDeltaTime::TDeltaTime() { all().push_back(this); }

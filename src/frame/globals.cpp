@@ -3,14 +3,14 @@
 #include "frame/TLoadingScreen.h"
 #include "frame/TOptions.h"
 
-std::shared_ptr<TDeltaTime> deltaTime;
-std::shared_ptr<TOptions> options;
-std::shared_ptr<TLoadingScreen> loadingScreen;
-std::shared_ptr<TMouse> mouse;
+std::shared_ptr<TDeltaTime>& deltaTime = keptForever<std::shared_ptr<TDeltaTime>>();
+std::shared_ptr<TOptions>& options = keptForever<std::shared_ptr<TOptions>>();
+std::shared_ptr<TLoadingScreen>& loadingScreen = keptForever<std::shared_ptr<TLoadingScreen>>();
+std::shared_ptr<TMouse>& mouse = keptForever<std::shared_ptr<TMouse>>();
 
-std::string pauseText;
-pf::FontPtr bigFont;
-pf::ImagePtr pointImage;
+std::string& pauseText = keptForever<std::string>();
+pf::FontPtr& bigFont = keptForever<pf::FontPtr>();
+pf::ImagePtr& pointImage = keptForever<pf::ImagePtr>();
 int guiReloadEnabled = 0;
 
 void createGlobals() {

@@ -1,5 +1,6 @@
 #pragma once
 // The long-lived objects of the main body, created in this order and kept for the whole run.
+// They are never destroyed: nothing runs their destructors at exit, after the platform is gone.
 #include <memory>
 #include <string>
 
@@ -11,18 +12,24 @@
 class TOptions;
 class TLoadingScreen;
 
-extern std::shared_ptr<TDeltaTime> deltaTime;
-extern std::shared_ptr<TOptions> options;
-extern std::shared_ptr<TLoadingScreen> loadingScreen;
-extern std::shared_ptr<TMouse> mouse;
+extern std::shared_ptr<TDeltaTime>& deltaTime;
+extern std::shared_ptr<TOptions>& options;
+extern std::shared_ptr<TLoadingScreen>& loadingScreen;
+extern std::shared_ptr<TMouse>& mouse;
 
 // Set during start-up.
-extern std::string pauseText;
-extern pf::FontPtr bigFont;
-extern pf::ImagePtr pointImage;
+extern std::string& pauseText;
+extern pf::FontPtr& bigFont;
+extern pf::ImagePtr& pointImage;
 
 // Turns on the screen-description reload key (left Ctrl + L).
 extern int guiReloadEnabled;
+
+// A global that lives until the process is gone.
+template <class T>
+T& keptForever() {
+  return *new T();
+}
 
 // Creates the global objects and lists in their order.
 void createGlobals();

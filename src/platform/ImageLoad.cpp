@@ -263,7 +263,7 @@ bool savePng(const Image& image, const std::string& path, int frame) {
   png_destroy_write_struct(&png, &info);
   std::string error;
   if (!writeBytes(path, bytes, &error)) {
-    trace("Image: cannot write \"" + path + "\" (" + error + ")");
+    trace("Image: " + error);
     return false;
   }
   return true;

@@ -17,11 +17,6 @@ namespace {
 
 const std::string kFixtures = std::string(PD_FIXTURES_DIR) + "/audio/";
 
-std::string chunk(const std::string& id, const std::string& body) { return wavChunk(id, body); }
-std::string fmtBody(int format, int channels, int rate, int bits, bool extensible = false) {
-  return wavFormat(format, channels, rate, bits, extensible);
-}
-std::string riff(const std::string& chunks) { return riffWave(chunks); }
 std::string bytes(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s += static_cast<char>(v & 0xFF);
@@ -59,28 +54,28 @@ TEST_P(WavFormats, DecodeToSixteenBitSamples) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WavFormats,
     testing::Values(
-        WavCase{"pcm8_mono", riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)) + chunk("data", bytes({128, 255, 0}))), 1,
+        WavCase{"pcm8_mono", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 8)) + wavChunk("data", bytes({128, 255, 0}))), 1,
                 {0, 32512, -32768}},
         WavCase{"pcm16_stereo",
-                riff(chunk("fmt ", fmtBody(1, 2, 8000, 16)) + chunk("data", bytes({0xE8, 0x03, 0x18, 0xFC}))), 2,
+                riffWave(wavChunk("fmt ", wavFormat(1, 2, 8000, 16)) + wavChunk("data", bytes({0xE8, 0x03, 0x18, 0xFC}))), 2,
                 {1000, -1000}},
-        WavCase{"pcm24", riff(chunk("fmt ", fmtBody(1, 1, 8000, 24)) + chunk("data", bytes({0x56, 0x34, 0x12}))), 1,
+        WavCase{"pcm24", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 24)) + wavChunk("data", bytes({0x56, 0x34, 0x12}))), 1,
                 {0x1234}},
         WavCase{"pcm32",
-                riff(chunk("fmt ", fmtBody(1, 1, 8000, 32)) + chunk("data", bytes({0x78, 0x56, 0x34, 0x12}))), 1,
+                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 32)) + wavChunk("data", bytes({0x78, 0x56, 0x34, 0x12}))), 1,
                 {0x1234}},
-        WavCase{"float_clamped", riff(chunk("fmt ", fmtBody(3, 1, 8000, 32)) + chunk("data", floats({0.5f, -1.0f, 2.0f}))),
+        WavCase{"float_clamped", riffWave(wavChunk("fmt ", wavFormat(3, 1, 8000, 32)) + wavChunk("data", floats({0.5f, -1.0f, 2.0f}))),
                 1, {16384, -32767, 32767}},
-        WavCase{"extensible", riff(chunk("fmt ", fmtBody(1, 1, 8000, 16, true)) + chunk("data", bytes({0x10, 0x00}))),
+        WavCase{"extensible", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16, true)) + wavChunk("data", bytes({0x10, 0x00}))),
                 1, {16}},
         WavCase{"odd_chunk_padding",
-                riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("LIST", "abc") + chunk("data", bytes({5, 0}))), 1,
+                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)) + wavChunk("LIST", "abc") + wavChunk("data", bytes({5, 0}))), 1,
                 {5}},
         WavCase{"third_channel_dropped",
-                riff(chunk("fmt ", fmtBody(1, 3, 8000, 16)) + chunk("data", bytes({1, 0, 2, 0, 3, 0}))), 2, {1, 2}},
+                riffWave(wavChunk("fmt ", wavFormat(1, 3, 8000, 16)) + wavChunk("data", bytes({1, 0, 2, 0, 3, 0}))), 2, {1, 2}},
         // A data chunk that claims more than the file holds: the whole frames that are there.
         WavCase{"truncated_data",
-                riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + "data" + bytes({100, 0, 0, 0}) + bytes({1, 0, 2, 0, 3})),
+                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)) + "data" + bytes({100, 0, 0, 0}) + bytes({1, 0, 2, 0, 3})),
                 1, {1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -90,11 +85,11 @@ TEST(WavReader, RejectsWhatItCannotPlay) {
     std::string file;
   } cases[] = {
       {"not riff", "OggS and more bytes here"},
-      {"no data", riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)))},
-      {"data first", riff(chunk("data", bytes({1, 0})) + chunk("fmt ", fmtBody(1, 1, 8000, 16)))},
-      {"adpcm", riff(chunk("fmt ", fmtBody(2, 1, 8000, 4)) + chunk("data", bytes({1, 0})))},
-      {"no channels", riff(chunk("fmt ", fmtBody(1, 0, 8000, 16)) + chunk("data", bytes({1, 0})))},
-      {"short format", riff(chunk("fmt ", bytes({1, 0})) + chunk("data", bytes({1, 0})))},
+      {"no data", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)))},
+      {"data first", riffWave(wavChunk("data", bytes({1, 0})) + wavChunk("fmt ", wavFormat(1, 1, 8000, 16)))},
+      {"adpcm", riffWave(wavChunk("fmt ", wavFormat(2, 1, 8000, 4)) + wavChunk("data", bytes({1, 0})))},
+      {"no channels", riffWave(wavChunk("fmt ", wavFormat(1, 0, 8000, 16)) + wavChunk("data", bytes({1, 0})))},
+      {"short format", riffWave(wavChunk("fmt ", bytes({1, 0})) + wavChunk("data", bytes({1, 0})))},
   };
   for (const auto& c : cases) {
     pf::PcmData pcm;

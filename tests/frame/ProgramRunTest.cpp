@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/Main.h"
+#include "platform/Files.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+// Runs the whole program headless in a child process, with its output in files.
+class ProgramRun : public HeadlessTest {
+ protected:
+  int runChild() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::freopen(out.file("stdout").c_str(), "w", stdout);
+      std::freopen(out.file("stderr").c_str(), "w", stderr);
+      std::exit(runProgram(Backend::Headless));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+  std::string settingsFile() const { return dataFolder() + "/Pitchdeal/Data/settings.dat"; }
+  TempDir out;
+};
+
+TEST_F(ProgramRun, AFirstStartWritesTheDefaultSettingsAndEndsCleanly) {
+  EXPECT_EQ(runChild(), 0) << out.read("stderr");
+  EXPECT_EQ(pf::readTextFile(settingsFile()),
+            "settings {\n\tfullScreen = 1\n\tmusicVolume = 0.300000012\n\tsoundVolume = 0.400000006\n"
+            "\tcommentVolume = 1\n\tmute = 0\n}\n\n");
+  std::string printed = out.read("stdout");
+  EXPECT_NE(printed.find("myDocsFolder : " + dataFolder() + "/Pitchdeal"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("WHERE : MAIN-MENU"), std::string::npos);
+}
+
+TEST_F(ProgramRun, TheSettingsAreWrittenBackAtAnOrderlyEnd) {
+  ASSERT_TRUE(pf::createDir(dataFolder() + "/Pitchdeal/Data", true));
+  ASSERT_TRUE(pf::writeTextFile(settingsFile(), "settings {\n\tfullScreen = 0\n\tmusicVolume = 0.5\n}\n"));
+  EXPECT_EQ(runChild(), 0);
+  EXPECT_EQ(pf::readTextFile(settingsFile()),
+            "settings {\n\tfullScreen = 0\n\tmusicVolume = 0.500000000\n\tsoundVolume = 0\n\tcommentVolume = 0\n"
+            "\tmute = 0\n}\n\n");
+}
+
+TEST_F(ProgramRun, AMissingTextFileEndsWithMinusOneAndSaysWhy) {
+  ASSERT_TRUE(pf::deleteFile("txt/gameTexts.txt"));
+  EXPECT_EQ(runChild(), 255);
+  EXPECT_NE(out.read("stderr").find("gameTexts.txt"), std::string::npos) << out.read("stderr");
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "frame/Paths.h"
+#include "frame/TOptions.h"
+#include "platform/Files.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+const char* kDefaultSettings =
+    "settings {\n"
+    "\tfullScreen = 1\n"
+    "\tmusicVolume = 0.300000012\n"
+    "\tsoundVolume = 0.400000006\n"
+    "\tcommentVolume = 1\n"
+    "\tmute = 0\n"
+    "}\n"
+    "\n";
+
+class Settings : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    appFolderName = "Pitchdeal";
+  }
+  std::string programFolder() const { return dataFolder() + "/Pitchdeal"; }
+  static int mode(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 0777;
+  }
+};
+
+TEST_F(Settings, FirstStartMakesAPrivateFolderTreeAndTheDefaultFile) {
+  initPaths();
+  for (const char* sub : {"", "/Data", "/Profiles"}) {
+    EXPECT_EQ(pf::fileType(programFolder() + sub), 2) << sub;
+    EXPECT_EQ(mode(programFolder() + sub), 0700) << sub;
+  }
+  EXPECT_EQ(profilesFolder, programFolder() + "/Profiles/");
+  EXPECT_EQ(profilesFile, programFolder() + "/Profiles/profiles.dat");
+
+  TOptions o;
+  o.loadOptions();
+  EXPECT_EQ(pf::readTextFile(programFolder() + "/Data/settings.dat"), kDefaultSettings);
+  EXPECT_EQ(o.fullScreen, 1);
+  EXPECT_FLOAT_EQ(o.musicVol, 0.3f);
+  EXPECT_FLOAT_EQ(o.soundVol, 0.4f);
+  EXPECT_FLOAT_EQ(o.commentVol, 1.0f);
+  EXPECT_EQ(o.mute, 0);
+}
+
+TEST_F(Settings, MissingParentFoldersAreCreatedToo) {
+  setenv("XDG_DATA_HOME", (dataFolder() + "/deep/er").c_str(), 1);
+  initPaths();
+  EXPECT_EQ(pf::fileType(dataFolder() + "/deep/er/Pitchdeal/Profiles"), 2);
+}
+
+TEST_F(Settings, HandWrittenValuesAreTakenAsTheyStand) {
+  initPaths();
+  ASSERT_TRUE(pf::writeTextFile(settingsPath(),
+                                "settings {\n\tfullScreen = 0.9\n\tmusicVolume = 1.5\n\tmute = 1\n}\n"));
+  TOptions o;
+  o.loadOptions();
+  EXPECT_EQ(o.fullScreen, 0);
+  EXPECT_FLOAT_EQ(o.musicVol, 1.5f);
+  // Missing entries read as 0.
+  EXPECT_FLOAT_EQ(o.soundVol, 0.0f);
+  EXPECT_EQ(o.mute, 1);
+}
+
+TEST_F(Settings, SavingWritesTheCurrentValuesInTheFixedOrder) {
+  initPaths();
+  TOptions o;
+  o.fullScreen = 0;
+  o.musicVol = 0.25f;
+  o.mute = 1;
+  o.saveOptions();
+  EXPECT_EQ(pf::readTextFile(settingsPath()),
+            "settings {\n\tfullScreen = 0\n\tmusicVolume = 0.250000000\n\tsoundVolume = 0.400000006\n"
+            "\tcommentVolume = 1\n\tmute = 1\n}\n\n");
+}
+
+TEST_F(Settings, NoHomeFolderStopsInsteadOfUsingTheRoot) {
+  unsetenv("XDG_DATA_HOME");
+  std::string home = getenv("HOME") ? getenv("HOME") : "";
+  setenv("HOME", "relative", 1);
+  // The passwd entry may still give a home; only check that the root is never used.
+  try {
+    initPaths();
+    EXPECT_NE(myDocsFolder.rfind("/Pitchdeal", 0), 0u);
+  } catch (const std::exception&) {
+    EXPECT_TRUE(sawMessageBox("home folder"));
+  }
+  setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
