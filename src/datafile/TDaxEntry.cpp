@@ -22,7 +22,7 @@ int64_t integerReading(const std::string& s) {
     ++i;
   }
   // Saturates long before overflow; such a value never equals its real reading anyway.
-  constexpr int64_t kLimit = int64_t{1} << 60;
+  constexpr int64_t kLimit = int64_t{1} << 58;
   int64_t n = 0;
   for (; i < s.size(); ++i) {
     int c = static_cast<unsigned char>(s[i]);

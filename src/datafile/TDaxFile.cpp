@@ -42,7 +42,7 @@ struct ReadAbort {
 class GroupReader {
  public:
   GroupReader(TDaxFile& file, const std::string& text)
-      : file_(file), text_(text), budget_(16 * text.size() + 65536) {}
+      : file_(file), text_(text), budget_(16 * text.size() + 4096) {}
 
   TDaxGroupPtr read(size_t begin, size_t end, const std::string& name, int depth) {
     if (depth > kDaxMaxDepth) throw ReadAbort{"Zbyt gleboko zagniezdzone grupy (ponad 64)"};

@@ -1,9 +1,11 @@
 #include "frame/globals.h"
 
+#include "audio/TGlobalSnd.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOptions.h"
 
 std::shared_ptr<TDeltaTime>& deltaTime = keptForever<std::shared_ptr<TDeltaTime>>();
+std::shared_ptr<TGlobalSnd>& globalSnd = keptForever<std::shared_ptr<TGlobalSnd>>();
 std::shared_ptr<TOptions>& options = keptForever<std::shared_ptr<TOptions>>();
 std::shared_ptr<TLoadingScreen>& loadingScreen = keptForever<std::shared_ptr<TLoadingScreen>>();
 std::shared_ptr<TMouse>& mouse = keptForever<std::shared_ptr<TMouse>>();
@@ -14,6 +16,7 @@ pf::ImagePtr& pointImage = keptForever<pf::ImagePtr>();
 int guiReloadEnabled = 0;
 
 void createGlobals() {
+  globalSnd = std::make_shared<TGlobalSnd>();
   options = std::make_shared<TOptions>();
   loadingScreen = std::make_shared<TLoadingScreen>();
   mouse = std::make_shared<TMouse>();
@@ -21,8 +24,21 @@ void createGlobals() {
 
 void saveProfiles() {}
 
-void updateSoundManager() {}
+void updateSoundManager() {
+  if (globalSnd) globalSnd->update();
+}
 
-void applySoundVolumes(float, float) {}
+void applySoundVolumes(float music, float sound) {
+  if (!globalSnd) return;
+  globalSnd->setMusicVol(music);
+  globalSnd->setSoundVol(sound);
+}
 
-void pauseSoundManager(bool) {}
+void pauseSoundManager(bool pause) {
+  if (!globalSnd) return;
+  if (pause) {
+    globalSnd->pauseSounds();
+  } else {
+    globalSnd->resumeSounds();
+  }
+}

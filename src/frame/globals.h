@@ -9,10 +9,12 @@
 #include "platform/Font.h"
 #include "platform/Gfx.h"
 
+class TGlobalSnd;
 class TOptions;
 class TLoadingScreen;
 
 extern std::shared_ptr<TDeltaTime>& deltaTime;
+extern std::shared_ptr<TGlobalSnd>& globalSnd;
 extern std::shared_ptr<TOptions>& options;
 extern std::shared_ptr<TLoadingScreen>& loadingScreen;
 extern std::shared_ptr<TMouse>& mouse;

@@ -51,31 +51,29 @@ TEST_P(WavFormats, DecodeToSixteenBitSamples) {
   EXPECT_EQ(pcm.samples, GetParam().samples);
 }
 
+// A file at 8000 Hz with one format chunk and the data.
+std::string wav(int format, int channels, int bits, const std::string& data, bool extensible = false) {
+  return riffWave(wavChunk("fmt ", wavFormat(format, channels, 8000, bits, extensible)) + wavChunk("data", data));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WavFormats,
     testing::Values(
-        WavCase{"pcm8_mono", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 8)) + wavChunk("data", bytes({128, 255, 0}))), 1,
-                {0, 32512, -32768}},
-        WavCase{"pcm16_stereo",
-                riffWave(wavChunk("fmt ", wavFormat(1, 2, 8000, 16)) + wavChunk("data", bytes({0xE8, 0x03, 0x18, 0xFC}))), 2,
-                {1000, -1000}},
-        WavCase{"pcm24", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 24)) + wavChunk("data", bytes({0x56, 0x34, 0x12}))), 1,
-                {0x1234}},
-        WavCase{"pcm32",
-                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 32)) + wavChunk("data", bytes({0x78, 0x56, 0x34, 0x12}))), 1,
-                {0x1234}},
-        WavCase{"float_clamped", riffWave(wavChunk("fmt ", wavFormat(3, 1, 8000, 32)) + wavChunk("data", floats({0.5f, -1.0f, 2.0f}))),
-                1, {16384, -32767, 32767}},
-        WavCase{"extensible", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16, true)) + wavChunk("data", bytes({0x10, 0x00}))),
-                1, {16}},
+        WavCase{"pcm8_mono", wav(1, 1, 8, bytes({128, 255, 0})), 1, {0, 32512, -32768}},
+        WavCase{"pcm16_stereo", wav(1, 2, 16, bytes({0xE8, 0x03, 0x18, 0xFC})), 2, {1000, -1000}},
+        WavCase{"pcm24", wav(1, 1, 24, bytes({0x56, 0x34, 0x12})), 1, {0x1234}},
+        WavCase{"pcm32", wav(1, 1, 32, bytes({0x78, 0x56, 0x34, 0x12})), 1, {0x1234}},
+        WavCase{"float_clamped", wav(3, 1, 32, floats({0.5f, -1.0f, 2.0f})), 1, {16384, -32767, 32767}},
+        WavCase{"extensible", wav(1, 1, 16, bytes({0x10, 0x00}), true), 1, {16}},
         WavCase{"odd_chunk_padding",
-                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)) + wavChunk("LIST", "abc") + wavChunk("data", bytes({5, 0}))), 1,
-                {5}},
-        WavCase{"third_channel_dropped",
-                riffWave(wavChunk("fmt ", wavFormat(1, 3, 8000, 16)) + wavChunk("data", bytes({1, 0, 2, 0, 3, 0}))), 2, {1, 2}},
+                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)) + wavChunk("LIST", "abc") +
+                         wavChunk("data", bytes({5, 0}))),
+                1, {5}},
+        WavCase{"third_channel_dropped", wav(1, 3, 16, bytes({1, 0, 2, 0, 3, 0})), 2, {1, 2}},
         // A data chunk that claims more than the file holds: the whole frames that are there.
         WavCase{"truncated_data",
-                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)) + "data" + bytes({100, 0, 0, 0}) + bytes({1, 0, 2, 0, 3})),
+                riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)) + "data" + bytes({100, 0, 0, 0}) +
+                         bytes({1, 0, 2, 0, 3})),
                 1, {1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -87,8 +85,8 @@ TEST(WavReader, RejectsWhatItCannotPlay) {
       {"not riff", "OggS and more bytes here"},
       {"no data", riffWave(wavChunk("fmt ", wavFormat(1, 1, 8000, 16)))},
       {"data first", riffWave(wavChunk("data", bytes({1, 0})) + wavChunk("fmt ", wavFormat(1, 1, 8000, 16)))},
-      {"adpcm", riffWave(wavChunk("fmt ", wavFormat(2, 1, 8000, 4)) + wavChunk("data", bytes({1, 0})))},
-      {"no channels", riffWave(wavChunk("fmt ", wavFormat(1, 0, 8000, 16)) + wavChunk("data", bytes({1, 0})))},
+      {"adpcm", wav(2, 1, 4, bytes({1, 0}))},
+      {"no channels", wav(1, 0, 16, bytes({1, 0}))},
       {"short format", riffWave(wavChunk("fmt ", bytes({1, 0})) + wavChunk("data", bytes({1, 0})))},
   };
   for (const auto& c : cases) {

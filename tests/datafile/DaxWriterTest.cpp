@@ -141,8 +141,10 @@ TEST(DaxWriter, WhatTheGameWritesReadsBack) {
 TEST(DaxWriter, ReadNumbersKeepTheirRawText) {
   // A read number that is not whole is written as it was read, blank in front included.
   auto file = createDaxFile();
-  file->parseText("g {\n\tx = 0.5, 2, abc, 1e3\n}\n");
-  EXPECT_EQ(file->_grupa->getGroup("g")->save(""), "g {\n\tx =  0.5, 2, 0,  1e3\n}\n\n");
+  file->parseText("g {\n\tx = 0.5, 2, abc, 1e3, -7\n\ty = 99999999999999999999999, $FFFFFFFFFFFFFFFFFFFF, %11\n}\n");
+  EXPECT_EQ(file->_grupa->getGroup("g")->save(""),
+            "g {\n\tx =  0.5, 2, 0,  1e3, -7\n"
+            "\ty =  99999999999999999999999,  $FFFFFFFFFFFFFFFFFFFF,  %11\n}\n\n");
 }
 
 TEST(DaxWriter, MemoryKeepsWhatWasSet) {

@@ -457,21 +457,20 @@ def back(style):
         for i in range(-1, 10):
             x = 4 + i * 9
             pat.rect(x, 0, x + 4.5, H, (255, 255, 255, 255))
-    elif style == 2:   # sky blue with a white sash
+    elif style == 2:   # royal blue with a white sash
         primary, secondary, accent = (24, 84, 190, 255), (255, 255, 255, 255), (255, 200, 40, 255)
         pat.im.paste(D.vgradient(W, H, (40, 110, 220, 255), (16, 60, 160, 255)), (0, 0))
-        pat.poly([(-5, 20), (20, -5), (W + 5, H - 25), (W - 20, H + 5)], (255, 255, 255, 255))
-        pat.poly([(-5, 27), (27, -5), (W + 5, H - 32), (W - 27, H + 5)], (0, 0, 0, 0))
-        pat.poly([(-5, 26), (26, -5), (W + 5, H - 31), (W - 26, H + 5)], (255, 255, 255, 255))
-        pat.poly([(-5, 20), (20, -5), (W + 5, H - 25), (W - 20, H + 5)], (255, 255, 255, 255))
-    else:              # green and gold hoops
-        primary, secondary, accent = (18, 120, 56, 255), (255, 204, 30, 255), (10, 60, 28, 255)
+        k = 7.0  # half width of the sash, measured across it
+        d = k * math.sqrt(2)
+        pat.poly([(-d, 0), (0, -d), (W + d, H), (W, H + d)], (255, 255, 255, 255))
+        d2 = 2.2 * math.sqrt(2)
+        pat.poly([(-d2, 0), (0, -d2), (W + d2, H), (W, H + d2)], (255, 200, 40, 255))
+    else:              # black and amber hoops
+        primary, secondary, accent = (28, 28, 34, 255), (255, 186, 20, 255), (16, 16, 20, 255)
         pat.rect(0, 0, W, H, primary)
-        for i in range(0, 12):
-            y = 3 + i * 10
-            pat.rect(0, y, W, y + 5, (28, 140, 66, 255))
-        for y in (18, 76):
-            pat.rect(0, y, W, y + 4, secondary)
+        for i in range(0, 7):
+            y = 1 + i * 16
+            pat.rect(0, y, W, y + 8, (255, 176, 16, 255))
     # diamond lattice for texture
     for i in range(-12, 12):
         pat.line([(i * 8, 0), (i * 8 + H, H)], (255, 255, 255, 22), 0.6)
@@ -534,7 +533,7 @@ def _arc(c, cx, cy, r, a0, a1, col, width):
 
 
 def overlay(kind):
-    """A power-up mark over a face: a coloured inner rim and a round badge at the bottom."""
+    """A power-up mark over a face: a coloured inner rim and a round badge in the free corner."""
     colours = {"shuffle": (30, 150, 255, 255), "retry": (250, 150, 20, 255),
                "undo": (150, 70, 230, 255), "restore": (20, 180, 90, 255)}
     col = colours[kind]
@@ -542,32 +541,37 @@ def overlay(kind):
     c.rrect(1.2, 1.2, W - 1.2, H - 1.2, RADIUS - 1, outline=col, width=2.2)
     c.rrect(3.6, 3.6, W - 3.6, H - 3.6, RADIUS - 3, outline=D.shade(col, 1.5)[:3] + (140,),
             width=0.8)
-    bx, by, r = W / 2, H - 17, 12.5
+    bx, by, r = W - 11.5, 11.5, 10.0
     c.circle(bx + 0.6, by + 1.0, r, (0, 0, 0, 80))
-    c.circle(bx, by, r, col, (255, 255, 255, 255), 1.6)
-    c.circle(bx, by - 2.5, r - 4, D.shade(col, 1.25)[:3] + (120,))
+    c.circle(bx, by, r, D.shade(col, 0.85), (255, 255, 255, 255), 1.4)
     white = (255, 255, 255, 255)
+    q = 0.8  # the icons are drawn for a badge of radius 12.5
+
+    def P(dx, dy):
+        return (bx + dx * q, by + dy * q)
     if kind == "shuffle":          # two crossing arrows
-        c.line([(bx - 7, by - 4), (bx - 2, by - 4), (bx + 3, by + 4), (bx + 6, by + 4)], white, 1.8)
-        c.line([(bx - 7, by + 4), (bx - 2, by + 4), (bx + 3, by - 4), (bx + 6, by - 4)], white, 1.8)
-        _arrow_head(c, bx + 8.2, by - 4, 0, 3.2, white)
-        _arrow_head(c, bx + 8.2, by + 4, 0, 3.2, white)
+        c.line([P(-7, -4), P(-2, -4), P(3, 4), P(6, 4)], white, 1.8 * q)
+        c.line([P(-7, 4), P(-2, 4), P(3, -4), P(6, -4)], white, 1.8 * q)
+        _arrow_head(c, *P(8.2, -4), 0, 3.2 * q, white)
+        _arrow_head(c, *P(8.2, 4), 0, 3.2 * q, white)
     elif kind == "retry":          # a circular arrow
-        _arc(c, bx, by, 6.2, -60, 230, white, 2.0)
-        ex, ey = bx + 6.2 * math.cos(math.radians(-60)), by + 6.2 * math.sin(math.radians(-60))
-        _arrow_head(c, ex + 0.8, ey + 1.3, 40, 3.6, white)
+        _arc(c, bx, by, 6.2 * q, -60, 230, white, 2.0 * q)
+        ex, ey = 6.2 * math.cos(math.radians(-60)), 6.2 * math.sin(math.radians(-60))
+        _arrow_head(c, *P(ex + 0.8, ey + 1.3), 40, 3.6 * q, white)
     elif kind == "undo":           # a back-curving arrow
-        _arc(c, bx + 0.5, by + 1.5, 5.5, -90, 90, white, 2.0)
-        c.line([(bx + 0.5, by - 4), (bx - 4.5, by - 4)], white, 2.0)
-        c.line([(bx + 0.5, by + 7), (bx - 5, by + 7)], white, 2.0)
-        _arrow_head(c, bx - 7, by - 4, 180, 3.8, white)
+        _arc(c, *P(0.5, 1.5), 5.5 * q, -90, 90, white, 2.0 * q)
+        c.line([P(0.5, -4), P(-4.5, -4)], white, 2.0 * q)
+        c.line([P(0.5, 7), P(-5, 7)], white, 2.0 * q)
+        _arrow_head(c, *P(-7, -4), 180, 3.8 * q, white)
     else:                          # a little deck with an up arrow
-        c.rrect(bx - 7.5, by - 2, bx + 1.5, by + 8, 1.2, fill=D.shade(col, 0.6),
-                outline=white, width=0.8)
-        c.rrect(bx - 5.5, by - 4, bx + 3.5, by + 6, 1.2, fill=D.shade(col, 0.8),
-                outline=white, width=0.8)
-        c.line([(bx + 5.5, by + 6), (bx + 5.5, by - 4)], white, 2.0)
-        _arrow_head(c, bx + 5.5, by - 6, -90, 3.6, white)
+        x0, y0 = P(-7.5, -2)
+        x1, y1 = P(1.5, 8)
+        c.rrect(x0, y0, x1, y1, 1.2, fill=D.shade(col, 0.6), outline=white, width=0.8)
+        x0, y0 = P(-5.5, -4)
+        x1, y1 = P(3.5, 6)
+        c.rrect(x0, y0, x1, y1, 1.2, fill=D.shade(col, 0.8), outline=white, width=0.8)
+        c.line([P(5.5, 6), P(5.5, -4)], white, 2.0 * q)
+        _arrow_head(c, *P(5.5, -6), -90, 3.6 * q, white)
     return c.result()
 
 
