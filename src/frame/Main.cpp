@@ -9,6 +9,7 @@
 #include "frame/TLoadingScreen.h"
 #include "frame/TOptions.h"
 #include "frame/globals.h"
+#include "platform/Audio.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -98,5 +99,7 @@ int shutDown() {
 
 int onEnd() {
   saveProfiles();
+  // The mixer runs on its own thread: stop it before the process tears down.
+  pf::shutdownAudio();
   return 0;
 }

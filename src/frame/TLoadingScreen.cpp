@@ -1,6 +1,8 @@
 #include "frame/TLoadingScreen.h"
 
+#include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
+#include "frame/TOptions.h"
 #include "frame/globals.h"
 #include "platform/App.h"
 #include "platform/Input.h"
@@ -42,16 +44,40 @@ void TLoadingScreen::drawNormal() {
 
 void TLoadingScreen::PART1() {
   drawNormal();
+  globalSnd->setup();
+  globalSnd->_setupExctComments(1);
+  globalSnd->_setupExctComments(2);
   progress();
 }
 
-void TLoadingScreen::PART2() { progress(); }
+void TLoadingScreen::PART2() {
+  globalSnd->_setupExctMusic(1);
+  globalSnd->_setupExctMusic(9);
+  globalSnd->_setupExctComments(3);
+  progress();
+}
 
-void TLoadingScreen::PART3() { progress(); }
+void TLoadingScreen::PART3() {
+  globalSnd->_setupExctMusic(2);
+  globalSnd->_setupExctMusic(5);
+  globalSnd->_setupExctMusic(8);
+  globalSnd->_setupExctComments(4);
+  progress();
+}
 
-void TLoadingScreen::PART4() { progress(); }
+void TLoadingScreen::PART4() {
+  options->setup();
+  setup();
+  globalSnd->_setupExctComments(5);
+  globalSnd->_setupExctMusic(3);
+  globalSnd->_setupExctMusic(6);
+  progress();
+}
 
 void TLoadingScreen::PART5() {
+  globalSnd->_setupExctComments(6);
+  globalSnd->_setupExctMusic(4);
+  globalSnd->_setupExctMusic(7);
   progress();
   pf::flushMouse();
   pf::flushKeys();
