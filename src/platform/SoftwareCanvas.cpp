@@ -14,21 +14,33 @@ namespace {
 
 constexpr uint32_t kOpaque = 0xff000000u;
 
-const std::vector<uint32_t>& premultipliedOf(Image& image) {
+// Frames keep a transparent border of one texel in the premultiplied copy.
+int paddedStride(const Image& image) { return image.width() + 2; }
+size_t paddedFrame(const Image& image) { return static_cast<size_t>(image.width() + 2) * (image.height() + 2); }
+
+const Texture& premultipliedOf(Image& image) {
   if (!image.texture) image.texture = std::make_unique<Texture>();
   Texture& t = *image.texture;
   if (t.premultipliedStale) {
-    const size_t n = image.pixels.size() / 4;
-    t.premultiplied.resize(n);
+    const int w = image.width(), h = image.height(), stride = paddedStride(image);
+    t.premultiplied.assign(paddedFrame(image) * image.frames(), 0);
+    uint32_t all = 0xffffffffu;
     const uint8_t* p = image.pixels.data();
-    for (size_t i = 0; i < n; ++i, p += 4) {
-      const uint32_t a = p[3];
-      const uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
-      t.premultiplied[i] = a << 24 | r << 16 | g << 8 | b;
+    for (int f = 0; f < image.frames(); ++f) {
+      for (int y = 0; y < h; ++y) {
+        uint32_t* row = t.premultiplied.data() + f * paddedFrame(image) + static_cast<size_t>(y + 1) * stride + 1;
+        for (int x = 0; x < w; ++x, p += 4) {
+          const uint32_t a = p[3];
+          const uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+          row[x] = a << 24 | r << 16 | g << 8 | b;
+          all &= row[x];
+        }
+      }
     }
+    t.opaque = (all >> 24) == 255;
     t.premultipliedStale = false;
   }
-  return t.premultiplied;
+  return t;
 }
 
 // Multipliers 1..256 (a factor of f/255 as (x * (f + 1)) >> 8, exact at 0 and 255).
@@ -111,26 +123,22 @@ inline uint32_t mix(uint32_t p, uint32_t q, uint32_t f) {
   return rb | ag;
 }
 
-// Texel lookups in 16.16 fixed point, kept inside the texel box [u0, u1] x [v0, v1].
+// Texel lookups in 16.16 fixed point from texel (0, 0) of a frame; the frame's border takes the
+// samples that fall a texel outside.
 struct Sampler {
-  const uint32_t* tex;
+  const uint32_t* origin;
   int stride;
-  int u0, v0, u1, v1;
 
   uint32_t nearest(int64_t u, int64_t v) const {
-    const int iu = std::clamp(static_cast<int>(u >> 16), u0, u1);
-    const int iv = std::clamp(static_cast<int>(v >> 16), v0, v1);
-    return tex[static_cast<size_t>(iv) * stride + iu];
+    return origin[(v >> 16) * stride + (u >> 16)];
   }
   uint32_t linear(int64_t u, int64_t v) const {
     u -= 32768;
     v -= 32768;
-    const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
     const uint32_t fu = static_cast<uint32_t>(u >> 8) & 255, fv = static_cast<uint32_t>(v >> 8) & 255;
-    const int ua = std::clamp(iu, u0, u1), ub = std::clamp(iu + 1, u0, u1);
-    const size_t ra = static_cast<size_t>(std::clamp(iv, v0, v1)) * stride;
-    const size_t rb = static_cast<size_t>(std::clamp(iv + 1, v0, v1)) * stride;
-    return mix(mix(tex[ra + ua], tex[ra + ub], fu), mix(tex[rb + ua], tex[rb + ub], fu), fv);
+    const uint32_t* a = origin + (v >> 16) * stride + (u >> 16);
+    const uint32_t* b = a + stride;
+    return mix(mix(a[0], a[1], fu), mix(b[0], b[1], fu), fv);
   }
 };
 
@@ -139,6 +147,7 @@ struct ImageJob {
   int width;
   Affine inverse;
   TexelBox src;
+  double frameTop;  // texel row of the frame's first row in the stacked buffer
   PixelBox rows;
   Sampler sampler;
   Factors factors;
@@ -151,7 +160,7 @@ void scanImage(const ImageJob& job) {
     int lo = job.rows.x0, hi = job.rows.x1;
     double fu, fv;
     if (!rowSpan(job.inverse, job.src, py, lo, hi, fu, fv)) continue;
-    int64_t u = std::llround(fu * 65536.0), v = std::llround(fv * 65536.0);
+    int64_t u = std::llround(fu * 65536.0), v = std::llround((fv - job.frameTop) * 65536.0);
     uint32_t* row = job.pixels + static_cast<size_t>(py) * job.width;
     for (int px = lo; px < hi; ++px, u += du, v += dv) {
       const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
@@ -169,6 +178,18 @@ ScanFn scanFor(int blend) {
     case BLEND_SOLID: return scanImage<Linear, BLEND_SOLID, Plain>;
     case BLEND_MASK: return scanImage<Linear, BLEND_MASK, Plain>;
     default: return scanImage<Linear, BLEND_ALPHA, Plain>;
+  }
+}
+
+// An opaque picture placed upright on whole pixels: its rows are copied as they are.
+void copyRows(const ImageJob& job) {
+  const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
+  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
+    int lo = job.rows.x0, hi = job.rows.x1;
+    double u, v;
+    if (!rowSpan(job.inverse, job.src, py, lo, hi, u, v)) continue;
+    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx);
+    std::memcpy(job.pixels + static_cast<size_t>(py) * job.width + lo, from, static_cast<size_t>(hi - lo) * 4);
   }
 }
 
@@ -228,16 +249,24 @@ class SoftwareCanvas final : public Canvas {
     ImageJob job;
     job.rows = coverBox(m, src).intersect(clip);
     if (job.rows.empty()) return;
+    const Texture& t = premultipliedOf(image);
+    const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, image.height()), 0, image.frames() - 1);
     job.pixels = pixels.data();
     job.width = width();
     job.inverse = m.inverse();
     job.src = src;
-    job.sampler = {premultipliedOf(image).data(), image.width(),
-                   static_cast<int>(std::floor(src.u0)), static_cast<int>(std::floor(src.v0)),
-                   static_cast<int>(std::ceil(src.u1)) - 1, static_cast<int>(std::ceil(src.v1)) - 1};
+    job.frameTop = static_cast<double>(frame) * image.height();
+    job.sampler = {t.premultiplied.data() + frame * paddedFrame(image) + paddedStride(image) + 1, paddedStride(image)};
     job.factors = factorsOf(paint);
-    const bool linear = (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;
+    // Upright at scale 1 on whole pixels every sample hits a texel centre: smoothing changes nothing.
+    const bool aligned = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+                         m.ty == std::floor(m.ty);
     const bool plain = paint.plain();
+    if (aligned && plain && t.opaque && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_SOLID)) {
+      copyRows(job);
+      return;
+    }
+    const bool linear = !aligned && (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;
     const ScanFn scan = linear ? (plain ? scanFor<true, true>(paint.blend) : scanFor<true, false>(paint.blend))
                                : (plain ? scanFor<false, true>(paint.blend) : scanFor<false, false>(paint.blend));
     scan(job);

@@ -1,0 +1,5 @@
+#include "game/EffectHooks.h"
+
+#include "frame/globals.h"
+
+TEffectHooks& effectHooks = keptForever<TEffectHooks>();
