@@ -4,9 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
+#include "frame/Control.h"
 #include "frame/Main.h"
+#include "frame/TEkran.h"
 #include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "platform/Input.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -14,13 +19,15 @@ namespace {
 // Runs the whole program headless in a child process, with its output in files.
 class ProgramRun : public HeadlessTest {
  protected:
-  int runChild() {
+  // `beforeRun` prepares the child (its own copy of the program state) before the program starts.
+  int runChild(const std::function<void()>& beforeRun = nullptr) {
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = fork();
     if (pid == 0) {
       std::freopen(out.file("stdout").c_str(), "w", stdout);
       std::freopen(out.file("stderr").c_str(), "w", stderr);
+      if (beforeRun) beforeRun();
       std::exit(runProgram(Backend::Headless));
     }
     int status = 0;
@@ -48,6 +55,39 @@ TEST_F(ProgramRun, TheSettingsAreWrittenBackAtAnOrderlyEnd) {
   EXPECT_EQ(pf::readTextFile(settingsFile()),
             "settings {\n\tfullScreen = 0\n\tmusicVolume = 0.500000000\n\tsoundVolume = 0\n\tcommentVolume = 0\n"
             "\tmute = 0\n}\n\n");
+}
+
+// A main menu stand-in that keeps running the per-frame housekeeping, as every screen does.
+void housekeepingScreen() {
+  for (auto& row : Control::routes())
+    if (row.location == "MAIN-MENU")
+      row.run = [] {
+        for (;;) {
+          pf::cls();
+          updateSystem();
+          pf::flip();
+        }
+        return std::string("END");
+      };
+}
+
+TEST_F(ProgramRun, ClosingTheWindowLeavesTheSettingsAsTheyWere) {
+  const std::string mine = "settings {\n\tfullScreen = 0\n\tmusicVolume = 0.7\n}\n";
+  ASSERT_TRUE(pf::createDir(dataFolder() + "/Pitchdeal/Data", true));
+  ASSERT_TRUE(pf::writeTextFile(settingsFile(), mine));
+  script.at(5).close();
+  EXPECT_EQ(runChild(housekeepingScreen), 0) << out.read("stderr");
+  EXPECT_EQ(pf::readTextFile(settingsFile()), mine);
+}
+
+TEST_F(ProgramRun, LeftAltWithF4QuitsWithoutSavingTheSettings) {
+  const std::string mine = "settings {\n\tfullScreen = 0\n}\n";
+  ASSERT_TRUE(pf::createDir(dataFolder() + "/Pitchdeal/Data", true));
+  ASSERT_TRUE(pf::writeTextFile(settingsFile(), mine));
+  // After the loading steps, which drop pending keys when they end.
+  script.at(20).keyDown(pf::VK_LMENU).key(pf::VK_F4);
+  EXPECT_EQ(runChild(housekeepingScreen), 0) << out.read("stderr");
+  EXPECT_EQ(pf::readTextFile(settingsFile()), mine);
 }
 
 TEST_F(ProgramRun, AMissingTextFileEndsWithMinusOneAndSaysWhy) {
