@@ -54,8 +54,10 @@ std::string daxWritable(const std::string& text) {
   return out;
 }
 
-// Values and keys are cleaned on the way out so that whatever the game stored reads back as the
-// same entry; the tree in memory keeps what was set.
+// A brace, "=", a double quote, a comma or a control code in a key or value would change what
+// the line reads back as (a group opened or closed, a value split or cut, a line broken), so they
+// are left out on the way to the file. Leaving them out rather than refusing the save keeps the
+// rest of a profile whose name slipped past the entry check. The tree in memory keeps what was set.
 std::string TDaxEntry::toTxt() const {
   std::string line = daxWritable(_id) + " = ";
   for (size_t i = 0; i < _value.size(); ++i) {

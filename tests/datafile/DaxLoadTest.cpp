@@ -7,19 +7,10 @@
 
 #include "datafile/TDaxFile.h"
 #include "platform/Files.h"
-#include "platform/Trace.h"
+#include "TraceLog.h"
 #include "support/TempDir.h"
 
 namespace {
-
-class TraceLog {
- public:
-  TraceLog() {
-    pf::setTraceSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~TraceLog() { pf::setTraceSink(nullptr); }
-  std::vector<std::string> lines;
-};
 
 TEST(DaxLoad, MissingFilePrintsOneLineAndReadsEmpty) {
   TempDir dir;

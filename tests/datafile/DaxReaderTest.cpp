@@ -6,19 +6,9 @@
 #include <vector>
 
 #include "datafile/TDaxFile.h"
-#include "platform/Trace.h"
+#include "TraceLog.h"
 
 namespace {
-
-// Collects trace lines for the life of the object.
-class TraceLog {
- public:
-  TraceLog() {
-    pf::setTraceSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~TraceLog() { pf::setTraceSink(nullptr); }
-  std::vector<std::string> lines;
-};
 
 struct Value {
   std::string path;
