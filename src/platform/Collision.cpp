@@ -6,6 +6,7 @@
 
 #include "platform/Gfx.h"
 #include "platform/detail/Affine.h"
+#include "platform/detail/Video.h"
 
 namespace pf {
 
@@ -28,7 +29,7 @@ struct Placed {
 // The picture as drawImage would place it with this rotation and scale; false when it covers
 // nothing.
 bool place(const ImagePtr& image, int frame, float x, float y, float rot, float sx, float sy, Placed& p) {
-  if (!image || frame < 0 || frame >= image->frames() || image->width() == 0 || image->height() == 0) return false;
+  if (!image || frame < 0 || frame >= image->frames() || !detail::pixelsComplete(*image)) return false;
   if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(rot)) return false;
   double cs, sn;
   detail::rotationCosSin(rot, cs, sn);

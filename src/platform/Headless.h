@@ -33,8 +33,9 @@ void advanceTime(int ms);
 // Frames presented since start.
 int frameCount();
 void setFrameLimit(int frames);
-// Called inside each flip(), after the clock advanced, with the number of the frame to come; a
-// script queues that frame's input here.
+// Called inside each flip(), after the clock advanced, with the number of the frame to come
+// (frames count from 1, so after n presented frames it is n + 1); a script queues that frame's
+// input here.
 void setFrameCallback(std::function<void(int frame)> callback);
 
 // Input as the platform receives it; it takes effect at the next pollSystem().
@@ -56,9 +57,9 @@ void resetTerminate();
 // The picture.
 // The last presented frame at mode size (what a window would show).
 bool saveScreenPng(const std::string& path);
-// RGBA of a pixel of the last presented frame at mode size.
+// RGBA of a pixel of the last presented frame at mode size, as 0xRRGGBBAA (0 outside).
 uint32_t screenPixel(int x, int y);
-// RGBA of a pixel of the picture being drawn, in logical coordinates.
+// RGBA of a pixel of the picture being drawn, in logical coordinates, as 0xRRGGBBAA (0 outside).
 uint32_t canvasPixel(int x, int y);
 
 // Message boxes shown since start (also printed to standard error).

@@ -14,8 +14,9 @@ Image::Image(int width, int height, int frames)
 Image::~Image() { detail::releaseTextures(*this); }
 
 uint8_t* Image::framePixels(int frame) {
-  if (frame < 0 || frame >= frameCount || pixels.empty()) return nullptr;
-  return pixels.data() + static_cast<size_t>(frame) * frameW * frameH * 4;
+  const size_t frameBytes = static_cast<size_t>(frameW) * frameH * 4;
+  if (frame < 0 || frame >= frameCount || frameBytes == 0 || pixels.size() < (frame + 1) * frameBytes) return nullptr;
+  return pixels.data() + frame * frameBytes;
 }
 
 const uint8_t* Image::framePixels(int frame) const {
@@ -24,7 +25,8 @@ const uint8_t* Image::framePixels(int frame) const {
 
 int Image::alphaAt(int frame, int x, int y) const {
   if (frame < 0 || frame >= frameCount || x < 0 || y < 0 || x >= frameW || y >= frameH) return 0;
-  return pixels[((static_cast<size_t>(frame) * frameH + y) * frameW + x) * 4 + 3];
+  const size_t at = ((static_cast<size_t>(frame) * frameH + y) * frameW + x) * 4 + 3;
+  return at < pixels.size() ? pixels[at] : 0;
 }
 
 void Image::changed() {

@@ -19,6 +19,25 @@ SDL_BlendMode sdlBlend(int blend) {
   }
 }
 
+// Transparent texels take the colour of a visible neighbour: smooth scaling mixes in their colour
+// at straight alpha, and black ones would leave a dark fringe round every picture.
+void bleedColour(std::vector<uint8_t>& rgba, int w, int h) {
+  const auto at = [&](int x, int y) { return rgba.data() + (static_cast<size_t>(y) * w + x) * 4; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = at(x, y);
+      if (p[3] != 0) continue;
+      const int near[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& n : near) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
+        const uint8_t* q = at(n[0], n[1]);
+        if (q[3] == 0) continue;
+        p[0] = q[0], p[1] = q[1], p[2] = q[2];
+        break;
+      }
+    }
+}
+
 bool opaqueBlend(int blend) { return blend == BLEND_SOLID || blend == BLEND_MASK; }
 
 SDL_Color vertexColour(const Paint& p) {
@@ -173,13 +192,12 @@ class RendererCanvas final : public Canvas {
     SDL_ScaleMode now = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(tex, &now) == 0 && now != mode) SDL_SetTextureScaleMode(tex, mode);
     if (stale) {
+      scratch.assign(image.pixels.begin(), image.pixels.end());
       if (cut) {
-        scratch.assign(image.pixels.begin(), image.pixels.end());
         for (size_t i = 3; i < scratch.size(); i += 4) scratch[i] = scratch[i] >= 128 ? 255 : 0;
-        SDL_UpdateTexture(tex, nullptr, scratch.data(), w * 4);
-      } else {
-        SDL_UpdateTexture(tex, nullptr, image.pixels.data(), w * 4);
       }
+      bleedColour(scratch, w, h);
+      SDL_UpdateTexture(tex, nullptr, scratch.data(), w * 4);
       stale = false;
     }
     return tex;

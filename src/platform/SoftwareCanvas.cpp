@@ -115,13 +115,11 @@ inline void put(uint32_t& d, uint32_t s, const Factors& f) {
   }
 }
 
-// 8-bit weighted mix of two premultiplied pixels, f in 0..256.
-inline uint32_t mix(uint32_t p, uint32_t q, uint32_t f) {
-  const uint32_t k = 256 - f;
-  const uint32_t rb = (((p & 0xff00ffu) * k + (q & 0xff00ffu) * f) >> 8) & 0xff00ffu;
-  const uint32_t ag = ((((p >> 8) & 0xff00ffu) * k + ((q >> 8) & 0xff00ffu) * f)) & 0xff00ff00u;
-  return rb | ag;
-}
+// Channel vectors (the compiler's portable SIMD) for smooth sampling.
+typedef uint8_t U8x4 __attribute__((vector_size(4)));
+typedef uint8_t U8x8 __attribute__((vector_size(8)));
+typedef uint16_t U16x4 __attribute__((vector_size(8)));
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
 
 // Texel lookups in 16.16 fixed point from texel (0, 0) of a frame; the frame's border takes the
 // samples that fall a texel outside.
@@ -135,10 +133,27 @@ struct Sampler {
   uint32_t linear(int64_t u, int64_t v) const {
     u -= 32768;
     v -= 32768;
-    const uint32_t fu = static_cast<uint32_t>(u >> 8) & 255, fv = static_cast<uint32_t>(v >> 8) & 255;
-    const uint32_t* a = origin + (v >> 16) * stride + (u >> 16);
-    const uint32_t* b = a + stride;
-    return mix(mix(a[0], a[1], fu), mix(b[0], b[1], fu), fv);
+    const uint16_t fu = static_cast<uint16_t>((u >> 8) & 255), fv = static_cast<uint16_t>((v >> 8) & 255);
+    const uint32_t* top = origin + (v >> 16) * stride + (u >> 16);
+    // Both pairs of neighbours as 16-bit channels: down the column first, then across.
+    const U16x8 column = (widen(top) * static_cast<uint16_t>(256 - fv) + widen(top + stride) * fv) >> 8;
+    const U16x8 across = column * U16x8{static_cast<uint16_t>(256 - fu), static_cast<uint16_t>(256 - fu),
+                                        static_cast<uint16_t>(256 - fu), static_cast<uint16_t>(256 - fu),
+                                        fu, fu, fu, fu};
+    const U16x4 sum = (__builtin_shufflevector(across, across, 0, 1, 2, 3) +
+                       __builtin_shufflevector(across, across, 4, 5, 6, 7)) >> 8;
+    const U8x4 bytes = __builtin_convertvector(sum, U8x4);
+    uint32_t out;
+    std::memcpy(&out, &bytes, 4);
+    return out;
+  }
+
+ private:
+  // Two neighbouring pixels, channel by channel.
+  static U16x8 widen(const uint32_t* p) {
+    U8x8 bytes;
+    std::memcpy(&bytes, p, 8);
+    return __builtin_convertvector(bytes, U16x8);
   }
 };
 

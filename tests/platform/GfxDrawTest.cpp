@@ -276,4 +276,27 @@ TEST_P(GfxDraw, RectanglesBlendLikeImages) {
   EXPECT_TRUE(near(canvasAt(11, 1), {100, 0, 100}));
 }
 
+// Smoothing itself, on the CPU canvas: a stretched picture blends neighbouring texels, and its
+// border fades into the transparent outside.
+TEST(GfxSmoothing, FilteredPicturesBlendWhenStretchedAndNearestOnesDoNot) {
+  openScreen(32, 16);
+  pf::ImagePtr smooth = pf::createImage(2, 1, 1, pf::IMG_FILTERED);
+  setTexel(*smooth, 0, 0, 0, {255, 0, 0});
+  setTexel(*smooth, 0, 1, 0, {0, 0, 255});
+  smooth->changed();
+  pf::setScale(4, 1);
+  pf::drawImage(smooth, 10, 10);
+  EXPECT_TRUE(near(canvasAt(10, 10), {159, 0, 0}, 3));
+  EXPECT_TRUE(near(canvasAt(13, 10), {159, 0, 96}, 3));
+  EXPECT_TRUE(near(canvasAt(14, 10), {96, 0, 159}, 3));
+  EXPECT_TRUE(near(canvasAt(17, 10), {0, 0, 159}, 3));
+
+  pf::ImagePtr sharp = pf::createImage(2, 1, 1, 0);
+  sharp->pixels = smooth->pixels;
+  sharp->changed();
+  pf::drawImage(sharp, 10, 12);
+  for (int x = 10; x < 14; ++x) EXPECT_EQ(canvasAt(x, 12), (Rgba{255, 0, 0})) << x;
+  for (int x = 14; x < 18; ++x) EXPECT_EQ(canvasAt(x, 12), (Rgba{0, 0, 255})) << x;
+}
+
 }  // namespace

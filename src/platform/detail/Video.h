@@ -67,6 +67,12 @@ inline bool imageSizeAllowed(int width, int height, int frames) {
          static_cast<long long>(width) * height * frames <= (1LL << 28);
 }
 
+// The pixel buffer holds every frame (a picture whose buffer was changed in size draws nothing).
+inline bool pixelsComplete(const Image& image) {
+  return image.width() > 0 && image.height() > 0 &&
+         image.pixels.size() == static_cast<size_t>(image.width()) * image.height() * image.frames() * 4;
+}
+
 // The paint and clip that the drawing state gives now.
 Paint currentPaint();
 PixelBox currentClip();
