@@ -53,7 +53,8 @@ void setTextDrawObserver(std::function<void(const std::string&, float, float)> o
 
 std::string drawClippedText(const std::string& text, float x, float y, float width) {
   for (size_t i = 0; i < text.size(); i += pf::utf8CharLength(text, i)) {
-    std::string shown = ".." + text.substr(i);
+    std::string shown("..");
+    shown.append(text, i, std::string::npos);
     if (pf::textWidth(shown) <= width) {
       emit(shown, x, y);
       return shown;
