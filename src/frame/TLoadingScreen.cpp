@@ -3,7 +3,12 @@
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
 #include "frame/TOptions.h"
+#include "game/Captions.h"
+#include "game/Particles.h"
+#include "game/TBackground.h"
+#include "game/TCardData.h"
 #include "frame/globals.h"
+#include "game/TMainGame.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 
@@ -44,6 +49,7 @@ void TLoadingScreen::drawNormal() {
 
 void TLoadingScreen::PART1() {
   drawNormal();
+  mainGame->setup();
   globalSnd->setup();
   globalSnd->_setupExctComments(1);
   globalSnd->_setupExctComments(2);
@@ -68,6 +74,12 @@ void TLoadingScreen::PART3() {
 void TLoadingScreen::PART4() {
   options->setup();
   setup();
+  loadCardsData();
+  loadSpecCardsData();
+  loadPowerUpData();
+  loadBackgrounds();
+  loadEffectImages();
+  loadParticles();
   globalSnd->_setupExctComments(5);
   globalSnd->_setupExctMusic(3);
   globalSnd->_setupExctMusic(6);

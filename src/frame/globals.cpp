@@ -3,6 +3,8 @@
 #include "audio/TGlobalSnd.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOptions.h"
+#include "game/Captions.h"
+#include "game/Particles.h"
 
 std::shared_ptr<TDeltaTime>& deltaTime = keptForever<std::shared_ptr<TDeltaTime>>();
 std::shared_ptr<TGlobalSnd>& globalSnd = keptForever<std::shared_ptr<TGlobalSnd>>();
@@ -16,10 +18,15 @@ pf::ImagePtr& pointImage = keptForever<pf::ImagePtr>();
 int guiReloadEnabled = 0;
 
 void createGlobals() {
+  mainGame = std::make_shared<TMainGame>();
   globalSnd = std::make_shared<TGlobalSnd>();
   options = std::make_shared<TOptions>();
   loadingScreen = std::make_shared<TLoadingScreen>();
   mouse = std::make_shared<TMouse>();
+  // The lists of cards, backgrounds and teams are kept forever and start empty.
+  particlesList = std::make_shared<TParticleList>();
+  emittersList = std::make_shared<TObjectList>();
+  captionsList = std::make_shared<TCaptionList>();
 }
 
 void saveProfiles() {}
