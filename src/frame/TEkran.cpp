@@ -42,7 +42,10 @@ void TEkran::_updateAlpha() { easeToward(alpha, dAlpha, aSpeed, frameDelta); }
 
 void TEkran::_updateGui() {
   if (!Gui) return;
-  Gui->setWidgetsAlpha(alpha);
+  for (const auto& widget : Gui->_listaObiektow) {
+    widget->_alpha = alpha;
+    widget->_dAlpha = alpha;
+  }
   Gui->update();
 }
 

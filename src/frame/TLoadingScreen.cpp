@@ -7,8 +7,8 @@
 #include "game/Particles.h"
 #include "game/TBackground.h"
 #include "game/TCardData.h"
+#include "gui/TTheme.h"
 #include "frame/globals.h"
-#include "game/TMainGame.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 
@@ -49,7 +49,7 @@ void TLoadingScreen::drawNormal() {
 
 void TLoadingScreen::PART1() {
   drawNormal();
-  mainGame->setup();
+  windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
   globalSnd->setup();
   globalSnd->_setupExctComments(1);
   globalSnd->_setupExctComments(2);

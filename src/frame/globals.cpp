@@ -18,7 +18,6 @@ pf::ImagePtr& pointImage = keptForever<pf::ImagePtr>();
 int guiReloadEnabled = 0;
 
 void createGlobals() {
-  mainGame = std::make_shared<TMainGame>();
   globalSnd = std::make_shared<TGlobalSnd>();
   options = std::make_shared<TOptions>();
   loadingScreen = std::make_shared<TLoadingScreen>();

@@ -121,20 +121,24 @@ typedef uint8_t U8x8 __attribute__((vector_size(8)));
 typedef uint16_t U16x4 __attribute__((vector_size(8)));
 typedef uint16_t U16x8 __attribute__((vector_size(16)));
 
-// Texel lookups in 16.16 fixed point from texel (0, 0) of a frame; the frame's border takes the
-// samples that fall a texel outside.
+// Texel lookups in 32.32 fixed point from texel (0, 0) of a frame; the frame's border takes the
+// samples that fall a texel outside. (16.16 steps drift by up to half a unit per pixel, which at
+// large stretches walks the last pixels of a row off the picture.)
+constexpr double kTexelUnit = 4294967296.0;
+constexpr int64_t kHalfTexel = int64_t{1} << 31;
+
 struct Sampler {
   const uint32_t* origin;
   int stride;
 
   uint32_t nearest(int64_t u, int64_t v) const {
-    return origin[(v >> 16) * stride + (u >> 16)];
+    return origin[(v >> 32) * stride + (u >> 32)];
   }
   uint32_t linear(int64_t u, int64_t v) const {
-    u -= 32768;
-    v -= 32768;
-    const uint16_t fu = static_cast<uint16_t>((u >> 8) & 255), fv = static_cast<uint16_t>((v >> 8) & 255);
-    const uint32_t* top = origin + (v >> 16) * stride + (u >> 16);
+    u -= kHalfTexel;
+    v -= kHalfTexel;
+    const uint16_t fu = static_cast<uint16_t>((u >> 24) & 255), fv = static_cast<uint16_t>((v >> 24) & 255);
+    const uint32_t* top = origin + (v >> 32) * stride + (u >> 32);
     // Both pairs of neighbours as 16-bit channels: down the column first, then across.
     const U16x8 column = (widen(top) * static_cast<uint16_t>(256 - fv) + widen(top + stride) * fv) >> 8;
     const U16x8 across = column * U16x8{static_cast<uint16_t>(256 - fu), static_cast<uint16_t>(256 - fu),
@@ -170,12 +174,12 @@ struct ImageJob {
 
 template <bool Linear, int Blend, bool Plain>
 void scanImage(const ImageJob& job) {
-  const int64_t du = std::llround(job.inverse.a * 65536.0), dv = std::llround(job.inverse.c * 65536.0);
+  const int64_t du = std::llround(job.inverse.a * kTexelUnit), dv = std::llround(job.inverse.c * kTexelUnit);
   for (int py = job.rows.y0; py < job.rows.y1; ++py) {
     int lo = job.rows.x0, hi = job.rows.x1;
     double fu, fv;
     if (!rowSpan(job.inverse, job.src, py, lo, hi, fu, fv)) continue;
-    int64_t u = std::llround(fu * 65536.0), v = std::llround((fv - job.frameTop) * 65536.0);
+    int64_t u = std::llround(fu * kTexelUnit), v = std::llround((fv - job.frameTop) * kTexelUnit);
     uint32_t* row = job.pixels + static_cast<size_t>(py) * job.width;
     for (int px = lo; px < hi; ++px, u += du, v += dv) {
       const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
