@@ -1,10 +1,13 @@
 #include "frame/Control.h"
 
 #include "frame/globals.h"
+#include "game/TMainGame.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
+#include "tournament/TProfile.h"
+#include "tournament/TWorldCup.h"
 
 std::string Control::WHERE;
 std::string Control::GAME_TYPE = "QUEST";
@@ -31,7 +34,7 @@ void defaultAfterLocation() {
 std::vector<Control::Route> defaultRoutes() {
   return {
       {"MAIN-MENU", [] { return notBuiltYet("MAIN-MENU"); }},
-      {"MAIN-GAME", [] { return notBuiltYet("MAIN-GAME"); }},
+      {"MAIN-GAME", [] { return mainGame->mainLoop(0); }},
       {"STORY", [] { return notBuiltYet("STORY"); }},
       {"TABELE", [] { return notBuiltYet("TABELE"); }},
       {"EDITOR", [] { return notBuiltYet("EDITOR"); }},
@@ -88,23 +91,73 @@ int Control::mainLoop() {
   }
 }
 
-std::string Control::NEW_Quest() {
-  GAME_TYPE = "QUEST";
-  return notBuiltYet("NEW-QUEST");
+namespace {
+
+// The profile manager's current profile.
+TProfilePtr questProfile() { return currentProfile(); }
+
+// A flow step that finds no profile, or no campaign in it, goes back to the main menu.
+std::string noCampaign(const char* step) {
+  pf::trace(std::string(step) + " : no campaign to play");
+  return "MAIN-MENU";
 }
 
-std::string Control::START_NEW_WORLD_CUP() { return notBuiltYet("START-NEW-WORLD-CUP"); }
+// Starts a new world cup; false when none could be drawn (the player has been told why).
+bool startCampaign(TProfile& profile) {
+  const TWorldCupPtr before = profile.worldCup;
+  profile.QUEST_startNew();
+  return profile.worldCup && profile.worldCup != before;
+}
+
+}  // namespace
+
+std::function<void()> Control::showHelp;
+std::function<void()> Control::showMatchEndInfo;
+
+std::string Control::NEW_Quest() {
+  GAME_TYPE = "QUEST";
+  const TProfilePtr profile = questProfile();
+  if (!profile || !startCampaign(*profile)) return noCampaign("NEW-QUEST");
+  return "TABELE";
+}
+
+std::string Control::START_NEW_WORLD_CUP() {
+  const TProfilePtr profile = questProfile();
+  if (!profile || !startCampaign(*profile)) return noCampaign("START-NEW-WORLD-CUP");
+  if (showHelp) showHelp();
+  profile->setNextLevel();
+  return "TABELE";
+}
 
 std::string Control::RESUME_Quest() {
   GAME_TYPE = "QUEST";
-  return notBuiltYet("RESUME-QUEST");
+  const TProfilePtr profile = questProfile();
+  if (!profile || !profile->questLevel || !profile->mecz || !mainGame) return noCampaign("RESUME-QUEST");
+  if (mainGame->level != profile->questLevel) mainGame->setLevel(profile->questLevel, profile->mecz);
+  return "MAIN-GAME";
 }
 
-int Control::QUEST_PrepareNextLevel() { return 0; }
+int Control::QUEST_PrepareNextLevel() {
+  if (!mainGame) return 0;
+  mainGame->pass = 0;
+  mainGame->dPass = 0;
+  mainGame->seqCombo = 0;
+  return 0;
+}
 
-std::string Control::QUEST_getNextLevel() { return notBuiltYet("GET-NEXT-LEVEL"); }
+std::string Control::QUEST_getNextLevel() {
+  QUEST_PrepareNextLevel();
+  const TProfilePtr profile = questProfile();
+  if (!profile || !profile->worldCup) return noCampaign("GET-NEXT-LEVEL");
+  if (profile->mecz && profile->levelId == static_cast<int>(profile->mecz->levels.size()) && showMatchEndInfo)
+    showMatchEndInfo();
+  return profile->setNextLevel();
+}
 
 std::string Control::RESTART_Level() {
   pf::trace("GAME_TYPE : " + GAME_TYPE);
-  return notBuiltYet("RESTART-LEVEL");
+  const TProfilePtr profile = questProfile();
+  if (!profile || !profile->mecz) return noCampaign("RESTART-LEVEL");
+  if (pf::upperCase(GAME_TYPE) == "QUEST") profile->QUEST_RestartLevel();
+  return "MAIN-GAME";
 }

@@ -29,4 +29,8 @@ class Control {
   static std::vector<Route>& routes();
   // Runs between two locations: saves the profiles and drops pending input.
   static std::function<void()> afterLocation;
+  // Screens that the flow functions open before going on: the help screen of a new world cup and
+  // the match end information after a match's last level. One that is not set is passed over.
+  static std::function<void()> showHelp;
+  static std::function<void()> showMatchEndInfo;
 };

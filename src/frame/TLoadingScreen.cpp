@@ -8,6 +8,12 @@
 #include "game/TBackground.h"
 #include "game/TCardData.h"
 #include "gui/TTheme.h"
+#include "screens/TEnterText.h"
+#include "screens/TPopUp.h"
+#include "screens/TQuestContinue.h"
+#include "tournament/TLevelManager.h"
+#include "tournament/TTeam.h"
+#include "game/TMainGame.h"
 #include "frame/globals.h"
 #include "platform/App.h"
 #include "platform/Input.h"
@@ -50,6 +56,7 @@ void TLoadingScreen::drawNormal() {
 void TLoadingScreen::PART1() {
   drawNormal();
   windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
+  mainGame->setup();
   globalSnd->setup();
   globalSnd->_setupExctComments(1);
   globalSnd->_setupExctComments(2);
@@ -57,6 +64,9 @@ void TLoadingScreen::PART1() {
 }
 
 void TLoadingScreen::PART2() {
+  popUpScreen->setup();
+  questContinueScreen->setup();
+  enterTextScreen->setup();
   globalSnd->_setupExctMusic(1);
   globalSnd->_setupExctMusic(9);
   globalSnd->_setupExctComments(3);
@@ -64,6 +74,7 @@ void TLoadingScreen::PART2() {
 }
 
 void TLoadingScreen::PART3() {
+  levelManager->setup();
   globalSnd->_setupExctMusic(2);
   globalSnd->_setupExctMusic(5);
   globalSnd->_setupExctMusic(8);
@@ -78,6 +89,7 @@ void TLoadingScreen::PART4() {
   loadSpecCardsData();
   loadPowerUpData();
   loadBackgrounds();
+  loadTeams();
   loadEffectImages();
   loadParticles();
   globalSnd->_setupExctComments(5);

@@ -2,12 +2,59 @@
 
 #include <stdexcept>
 
+#include <algorithm>
+#include <vector>
+
+#include "audio/TGlobalSnd.h"
+#include "datafile/Messages.h"
 #include "datafile/TDaxFile.h"
+#include "frame/Control.h"
 #include "frame/Paths.h"
 #include "frame/ScreenMode.h"
 #include "frame/globals.h"
+#include "gui/TGui.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "platform/Shell.h"
+#include "screens/DialogSupport.h"
+
+namespace {
+
+// The three sliders, in the order the drag test takes them: music, sound, commentary.
+constexpr int kBarX = 380;
+constexpr int kBarY[3] = {290, 360, 430};
+
+const std::vector<GuiNeed>& optionsWidgets() {
+  static const std::vector<GuiNeed> needs = {
+      {"ok", "BUTTON"},     {"on", "BUTTON"},     {"off", "BUTTON"},    {"onMute", "BUTTON"}, {"offMute", "BUTTON"},
+      {"plus1", "BUTTON"},  {"minus1", "BUTTON"}, {"plus2", "BUTTON"},  {"minus2", "BUTTON"},
+  };
+  return needs;
+}
+
+}  // namespace
+
+void TOptions::setup() {
+  Gui = loadGui("gfx/gui/options/options.gui");
+  reportMissingWidgets(Gui, optionsWidgets());
+  pasek = loadImageChecked("gfx/gui/options/pasek.png", pf::IMG_DEFAULT);
+  rect = loadImageChecked("gfx/gui/options/rect.png", pf::IMG_DEFAULT);
+  pf::midHandle(rect);
+}
+
+void TOptions::update() {
+  updateSystem();
+  _updateGUIOperations();
+  _updateAlpha();
+  _updateGui();
+}
+
+void TOptions::draw() {
+  _drawBack();
+  _drawGui();
+  _drawBars();
+  _drawMouse();
+}
 
 void TOptions::saveOptions() {
   auto file = createDaxFile();
@@ -53,6 +100,108 @@ void TOptions::openScreen() {
     throw std::runtime_error("no screen mode could be opened");
   }
   setVirtualGraphics(1024, 768, 3);
+}
+
+void TOptions::_drawBack() {
+  if (ekran) ekran->draw();
+  pf::resetDrawState();
+}
+
+void TOptions::_drawBars() {
+  pf::setScale(1, 1);
+  pf::setAlpha(alpha);
+  pf::setColor(255, 255, 255);
+  const float w = static_cast<float>(pf::imageWidth(pasek));
+  const float volumes[3] = {musicVol, soundVol, commentVol};
+  for (const int y : kBarY) pf::drawImage(pasek, kBarX, static_cast<float>(y));
+  for (int i = 0; i < 3; ++i)
+    pf::drawImage(rect, kBarX + 5 + (w - 10) * volumes[i], static_cast<float>(kBarY[i] + 7));
+  pf::setColor(255, 255, 255);
+  pf::setScale(1, 1);
+}
+
+void TOptions::_updateGUIOperations() {
+  setWidgetState(Gui, "on", fullScreen, fullScreen);
+  setWidgetState(Gui, "off", 1 - fullScreen, 1 - fullScreen);
+  setWidgetState(Gui, "onMute", mute, mute);
+  setWidgetState(Gui, "offMute", 1 - mute, 1 - mute);
+  const int w = pf::imageWidth(pasek), h = pf::imageHeight(pasek);
+  // Without its bar picture a slider has nothing to map the pointer onto.
+  if (!mouse || w <= 0) return;
+  float* volumes[3] = {&musicVol, &soundVol, &commentVol};
+  const auto apply = [&](int slider) {
+    if (!globalSnd) return;
+    if (slider == 1) globalSnd->setMusicVol(musicVol);
+    if (slider == 2) globalSnd->setSoundVol(soundVol);
+    if (slider == 3) globalSnd->setCommentVol(commentVol);
+  };
+  if (last == 0) {
+    for (int i = 0; i < 3; ++i) {
+      if (mouse->leftHolded == 1 && mouse->inRect(kBarX, kBarY[i], w, h)) {
+        *volumes[i] = static_cast<float>(mouse->x - kBarX) / static_cast<float>(w);
+        apply(i + 1);
+        last = i + 1;
+      }
+    }
+  } else if (mouse->leftHolded == 1) {
+    const int v = std::clamp(mouse->x - kBarX, 0, w);
+    *volumes[last - 1] = static_cast<float>(v) / static_cast<float>(w);
+    apply(last);
+  } else {
+    last = 0;
+  }
+}
+
+int TOptions::mainLoop(TEkran* screen) {
+  ekran = screen;
+  dAlpha = 1;
+  alpha = 0;
+  do {
+    pf::cls();
+    update();
+    draw();
+    pf::flip();
+    if (pf::keyHit(pf::VK_ESCAPE) > 0 || clickedIn(Gui, "ok")) dAlpha = 0;
+    if (clickedIn(Gui, "on") || clickedIn(Gui, "off")) switchScreen();
+    if (clickedIn(Gui, "onMute") || clickedIn(Gui, "offMute")) switchMute();
+    if (clickedIn(Gui, "plus1")) {
+      musicVol += 0.05f;
+      checkSoundStuff();
+    }
+    if (clickedIn(Gui, "plus2")) {
+      soundVol += 0.05f;
+      checkSoundStuff();
+    }
+    if (clickedIn(Gui, "minus1")) {
+      musicVol -= 0.05f;
+      checkSoundStuff();
+    }
+    if (clickedIn(Gui, "minus2")) {
+      soundVol -= 0.05f;
+      checkSoundStuff();
+    }
+  } while (!(alpha == 0 && dAlpha == 0));
+  dropDialogInput();
+  saveOptions();
+  return 0;
+}
+
+void TOptions::switchMute() {
+  mute = mute == 0 ? 1 : 0;
+  if (!globalSnd || !Control::isPlayerPlayingLevel()) return;
+  if (mute) {
+    globalSnd->stopAllMusic();
+  } else {
+    globalSnd->playMusicBack();
+  }
+}
+
+void TOptions::checkSoundStuff() {
+  musicVol = std::clamp(musicVol, 0.0f, 1.0f);
+  soundVol = std::clamp(soundVol, 0.0f, 1.0f);
+  if (!globalSnd) return;
+  globalSnd->setMusicVol(musicVol);
+  globalSnd->setSoundVol(soundVol);
 }
 
 void TOptions::switchScreen() {

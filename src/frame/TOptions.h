@@ -2,7 +2,8 @@
 #include "frame/TEkran.h"
 #include "platform/Gfx.h"
 
-// The settings and the options dialog.
+// The settings and the options dialog: full screen, level music, and the music, sound and
+// commentary volumes, each applied at once and saved when the dialog closes.
 class TOptions : public TEkran {
  public:
   // The screen behind the dialog; the base's field of the same name stays empty.
@@ -17,9 +18,20 @@ class TOptions : public TEkran {
   int debugMode = 1;
   int last = 0;
 
+  void setup() override;
+  void draw() override;
+  void update() override;
+
   virtual void saveOptions();
   virtual void loadOptions();
   virtual void openScreen();
+  virtual void _drawBack();
+  virtual void _drawBars();
+  virtual void _updateGUIOperations();
+  // Runs the dialog over `screen` (may be none) until it has faded out, then saves; returns 0.
+  virtual int mainLoop(TEkran* screen);
+  virtual void switchMute();
+  virtual void checkSoundStuff();
   virtual void switchScreen();
 };
 

@@ -9,11 +9,23 @@
 #include "platform/Font.h"
 #include "platform/Gfx.h"
 
+class TMainGame;
+class TPopUp;
+class TFreePlay;
+class TFreePlayContinue;
+class TQuestContinue;
+class TEnterText;
 class TGlobalSnd;
 class TOptions;
 class TLoadingScreen;
 
 extern std::shared_ptr<TDeltaTime>& deltaTime;
+extern std::shared_ptr<TMainGame>& mainGame;
+extern std::shared_ptr<TPopUp>& popUpScreen;
+extern std::shared_ptr<TFreePlay>& freePlayScreen;
+extern std::shared_ptr<TFreePlayContinue>& freePlayContinueScreen;
+extern std::shared_ptr<TQuestContinue>& questContinueScreen;
+extern std::shared_ptr<TEnterText>& enterTextScreen;
 extern std::shared_ptr<TGlobalSnd>& globalSnd;
 extern std::shared_ptr<TOptions>& options;
 extern std::shared_ptr<TLoadingScreen>& loadingScreen;

@@ -32,6 +32,15 @@ struct ScreenNeeds {
 };
 const std::vector<ScreenNeeds>& screenNeeds() {
   static const std::vector<ScreenNeeds> table = {
+      {"gfx/gui/options/options.gui",
+       {{"ok", "BUTTON"}, {"on", "BUTTON"}, {"off", "BUTTON"}, {"onMute", "BUTTON"}, {"offMute", "BUTTON"},
+        {"plus1", "BUTTON"}, {"minus1", "BUTTON"}, {"plus2", "BUTTON"}, {"minus2", "BUTTON"}}},
+      {"gfx/gui/popUp/popUp.gui", {{"t1", "TEXT"}, {"yes", "BUTTON"}, {"no", "BUTTON"}, {"main", "WINDOW"}}},
+      {"gfx/gui/enterText/enterText.gui", {{"text", "TEXT"}, {"ok", "BUTTON"}, {"cancel", "BUTTON"}}},
+      {"gfx/gui/resume/resume_quest.gui", {{"resume", "BUTTON"}, {"new", "BUTTON"}, {"exit", "BUTTON"}}},
+      {"gfx/gui/resume/resume_free_play.gui", {{"resume", "BUTTON"}, {"new", "BUTTON"}, {"exit", "BUTTON"}}},
+      {"gfx/gui/freePlay/freeplay.gui", {{"MENU", "BUTTON"}}},
+      {"gfx/gui/more/more.gui", {{"EXIT", "BUTTON"}, {"NEXT", "BUTTON"}, {"PREV", "BUTTON"}}},
   };
   return table;
 }

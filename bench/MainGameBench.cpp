@@ -1,0 +1,155 @@
+// The card-game screen's update and draw per frame, headless (the software renderer), on the
+// largest shipped level with a pair scored every 40 frames, so particles, bows and captions are
+// always running.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "datafile/TDaxFile.h"
+#include "game/CardGameScene.h"
+#include "frame/TDeltaTime.h"
+#include "frame/TMouse.h"
+#include "frame/globals.h"
+#include "game/Captions.h"
+#include "game/Particles.h"
+#include "game/TBackground.h"
+#include "game/TBonusBow.h"
+#include "game/TCard.h"
+#include "game/TLevel.h"
+#include "game/TMainGame.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "platform/Headless.h"
+#include "tournament/TMecz.h"
+#include "tournament/TProfile.h"
+#include "tournament/TTeam.h"
+
+namespace {
+
+TProfilePtr& sceneProfile() {
+  static TProfilePtr profile;
+  return profile;
+}
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+// The level file of the shipped campaign with the most cards.
+std::string largestLevel() {
+  std::string best;
+  size_t most = 0;
+  TDaxFilePtr list = loadDaxFile("data/mecze.dat");
+  const int matches = static_cast<int>(list->getFloat("mecze::i", 0, 0));
+  for (int i = 1; i <= matches; ++i) {
+    TDaxFilePtr m = loadDaxFile(list->getString("mecze::m" + std::to_string(i), 0));
+    const int levels = static_cast<int>(m->getFloat("mecz::i", 0, 0));
+    for (int j = 1; j <= levels; ++j) {
+      const std::string url = m->getString("mecz::level" + std::to_string(j) + "::url", 0);
+      const size_t n = loadLevel(url)->cards.size();
+      if (n > most) {
+        most = n;
+        best = url;
+      }
+    }
+  }
+  return best;
+}
+
+struct Scene {
+  std::shared_ptr<TProfile> profile = std::make_shared<TProfile>();
+  std::shared_ptr<TMecz> match = std::make_shared<TMecz>();
+  std::string levelFile;
+
+  Scene() {
+    pf::headless::Options o;
+    o.frameLimit = 0;
+    pf::headless::start(o);
+    pf::openGraphics(1024, 768, 0, 60);
+    pf::setVirtualResolution(1024, 768);
+    pf::changeDir(PD_CONTENT_DIR);
+    pf::seedRandom(5);
+    frameDelta = 1;
+    mouse = std::make_shared<TMouse>();
+    setUpCardGameScreen();
+    match->sideA = std::make_shared<TTeam>();
+    match->sideB = std::make_shared<TTeam>();
+    match->sideA->nameShort = "POR";
+    match->sideB->nameShort = "BRA";
+    match->sideB->goalScore = 800;
+    profile->team = match->sideA;
+    profile->mecz = match;
+    profile->levelId = 1;
+    sceneProfile() = profile;
+    setCurrentProfileSource([] { return sceneProfile(); });
+    levelFile = largestLevel();
+  }
+
+  void deal() {
+    auto level = loadLevel(levelFile);
+    level->prepareAtStart(match->sideB.get());
+    mainGame->setLevel(level, match);
+    mainGame->prepare(0);
+    for (int i = 0; i < 240 && mainGame->state != "GAME"; ++i) frame();
+  }
+
+  // Scores a pair of the open cards when there is one, or a pair's worth of effects anyway.
+  void score() {
+    if (playFirstOpenPair()) return;
+    mainGame->addScoreCaption(50, "POINTS", 400, 400);
+    createScoreBow(400, 400, 923, 65, mainGame->bowsList, 25);
+    for (int i = 0; i < 20; ++i) createLossParticle(900, 60);
+  }
+
+  void frame() {
+    pf::headless::advanceTime(17);
+    pf::cls();
+    mainGame->update();
+    mainGame->draw();
+  }
+};
+
+void BM_MainGameFrame(benchmark::State& state) {
+  static Scene* scene = new Scene();
+  scene->deal();
+  int n = 0;
+  for (auto _ : state) {
+    if (n++ % 40 == 0) scene->score();  // a quick player: a pair every two thirds of a second
+    scene->frame();
+    if (mainGame->state != "GAME") {
+      state.PauseTiming();
+      scene->deal();
+      state.ResumeTiming();
+    }
+  }
+  state.SetLabel(scene->levelFile);
+  state.counters["particles"] = particlesList->size();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MainGameFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  // Prints the time per frame and its share of the 16.7 ms a frame may take at 60 per second.
+  class Reporter : public benchmark::ConsoleReporter {
+   public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+      ConsoleReporter::ReportRuns(runs);
+      for (const Run& r : runs) {
+        if (r.run_type != Run::RT_Iteration) continue;
+        const double perUnit = r.time_unit == benchmark::kMillisecond   ? 1.0
+                               : r.time_unit == benchmark::kMicrosecond ? 1e-3
+                               : r.time_unit == benchmark::kNanosecond  ? 1e-6
+                                                                        : 1e3;
+        const double ms = r.GetAdjustedRealTime() * perUnit;
+        std::printf("card game, one frame (update + draw): %.3f ms = %.3f of the %.1f ms budget\n", ms,
+                    ms / kFrameBudgetMs, kFrameBudgetMs);
+      }
+    }
+  } reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,111 @@
+// The campaign's shipped levels: every level of every match loads, has a layout that the rules
+// can play (plain faces that can pair, cards that cover one another, a deck, two spots) and
+// reads back exactly as the game itself writes it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "TournamentTestSupport.h"
+#include "game/TBackground.h"
+#include "game/TCardData.h"
+#include "game/TLevel.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+#include "tournament/TLevelManager.h"
+
+namespace {
+
+class LevelContentTest : public TournamentTest {
+ protected:
+  void SetUp() override {
+    TournamentTest::SetUp();
+    loadCardsData();
+    loadBackgrounds();
+    manager.setup();
+  }
+  TLevelManager manager;
+};
+
+TEST_F(LevelContentTest, EveryLevelOfEveryMatchLoadsWithPlayableCardsDeckAndSpots) {
+  ASSERT_EQ(manager.mecze.size(), 7u);
+  std::set<std::string> files;
+  for (const auto& match : manager.mecze) {
+    for (const auto& entry : match->levels) {
+      SCOPED_TRACE(entry->url);
+      files.insert(entry->url);
+      ASSERT_EQ(pf::fileType(entry->url), 1);
+      const std::shared_ptr<TLevel> level = loadLevel(entry->url);
+      ASSERT_TRUE(level);
+      ASSERT_GE(level->cards.size(), 16u);
+      EXPECT_EQ(level->countPlayableCardsWin(), static_cast<int>(level->cards.size()));
+      EXPECT_EQ(level->allCards.size(), level->cards.size());
+      ASSERT_EQ(level->spot.size(), 2u);
+      ASSERT_TRUE(level->backGround);
+      EXPECT_FALSE(level->deck.empty());
+      EXPECT_LE(level->listaRezerwowych.size(), 2u);
+      for (const auto& reserve : level->listaRezerwowych) {
+        ASSERT_TRUE(reserve->cd);
+        EXPECT_EQ(reserve->cd->id, kReserveCardId);
+      }
+      // Layout cards: plain faces on the field, above the deck row; each rank can pair.
+      std::map<std::string, int> ranks;
+      for (const auto& face : level->deck) {
+        ASSERT_TRUE(isPlainFace(face));
+        ++ranks[face->nazwa];
+      }
+      for (const auto& card : level->cards) {
+        ASSERT_TRUE(isPlainFace(card->cd));
+        EXPECT_EQ(card->helpDeck, 0);
+        EXPECT_EQ(card->spec, 0);
+        EXPECT_GT(card->dim->x, 40);
+        EXPECT_LT(card->dim->x, 984);
+        EXPECT_GT(card->dim->y, 110);
+        EXPECT_LT(card->dim->y, level->deckY - 100);
+        ++ranks[card->cd->nazwa];
+      }
+      for (const auto& card : level->cards) EXPECT_GE(ranks[card->cd->nazwa], 2) << card->cd->nazwa;
+      EXPECT_GE(level->wildShotMax, level->wildShotMin);
+      EXPECT_GE(level->bonusRestoreMax, level->bonusRestoreMin);
+      EXPECT_EQ(level->cardsCounter, 0);
+      // Cards lie on one another: some start face down, some free.
+      level->checkCards(1);
+      int up = 0;
+      for (const auto& card : level->cards) up += card->side;
+      EXPECT_GT(up, 0);
+      EXPECT_LT(up, static_cast<int>(level->cards.size()));
+    }
+  }
+  EXPECT_GE(files.size(), 25u);
+}
+
+TEST_F(LevelContentTest, EveryLevelFileReadsBackAsTheGameWritesIt) {
+  TempDir out;
+  for (const auto& match : manager.mecze) {
+    for (const auto& entry : match->levels) {
+      SCOPED_TRACE(entry->url);
+      const std::shared_ptr<TLevel> level = loadLevel(entry->url);
+      ASSERT_TRUE(level);
+      const std::string copy = out.file("copy.lvl");
+      level->save(copy);
+      EXPECT_EQ(pf::readBytes(copy), pf::readBytes(entry->url));
+    }
+  }
+}
+
+TEST_F(LevelContentTest, LevelsGrowThroughTheCampaign) {
+  // The first match is small; the final is the biggest on average.
+  auto average = [](const TMeczPtr& match) {
+    double sum = 0;
+    for (const auto& entry : match->levels) sum += static_cast<double>(loadLevel(entry->url)->cards.size());
+    return sum / static_cast<double>(match->levels.size());
+  };
+  const double first = average(manager.mecze.front());
+  const double last = average(manager.mecze.back());
+  EXPECT_LT(first, 26);
+  EXPECT_GT(last, 40);
+  for (const auto& match : manager.mecze) EXPECT_LE(average(match), last + 0.01) << match->id;
+}
+
+}  // namespace

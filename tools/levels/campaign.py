@@ -1,0 +1,308 @@
+"""The campaign: seven matches of levels, in the order of data/mecze.dat (the player's three
+group matches, then the matches of the round of 16, the quarter-final, the semi-final and the
+final). Each level names its layout, its background, its reserve players and the share of random
+deals that the player of play.py should clear; the deck is sized to meet that share."""
+
+import math
+
+from shapes import (alternate, along, arc, card, centred, column, fan, inverted_peak, peak, ring, rosette,
+                    row, spiral_points, wall)
+
+DECK_X, DECK_Y = 412, 700
+RESERVE_SPOTS = [(62, 596), (150, 596)]
+
+# Cards in a row 84 apart leave a gap of 10 pixels; rows 56 apart overlap by 42 pixels and rows
+# two apart leave a gap of 14, so a card lies only on the row just above it.
+DX, DY = 84, 56
+
+
+# --- the first group match: few cards, many of them free
+def kick_off():
+    return peak(330, 0, 3, DX, DY) + peak(694, 0, 3, DX, DY) + row(512, 3 * DY, 8, DX)
+
+
+def centre_circle():
+    return alternate(ring(512, 353, 200, 170, 14)) + rosette(512, 353, 4, 46, 45)
+
+
+def goal_mouth():
+    net = wall(512, 250, 2, 5, DX, DY)
+    posts = column(260, 210, 4, 60) + column(764, 210, 4, 60)
+    bar = row(512, 160, 7, DX)
+    spot = [card(512, 470), card(470, 530), card(554, 530)]
+    return net + posts + bar + spot
+
+
+def pyramid():
+    return peak(512, 0, 6, DX, DY)
+
+
+# --- the second group match
+def twin_peaks():
+    return peak(302, 0, 4, DX, DY) + peak(722, 0, 4, DX, DY) + row(512, 4 * DY, 5, DX)
+
+
+def brick_wall():
+    return wall(512, 0, 4, 7, DX, DY)
+
+
+def penalty_box():
+    goal_line = row(512, 160, 9, DX)
+    sides = column(260, 216, 3, 60) + column(764, 216, 3, 60)
+    edge = row(512, 392, 7, DX)
+    spot = [card(512, 290)]
+    d = arc(512, 392, 120, 100, 30, 150, 5)
+    return goal_line + sides + spot + edge + d
+
+
+def corner_flags():
+    mid = peak(512, 150, 3, DX, DY)
+    left = fan(240, 560, 7, 230, -38, 38)
+    right = fan(784, 560, 7, 230, -38, 38)
+    return mid + left + right
+
+
+# --- the third group match
+def tri_peaks():
+    out = []
+    for cx in (260, 512, 764):
+        out += row(cx, 0, 1, DX)
+    for cx in (260, 512, 764):
+        out += row(cx, DY, 2, DX)
+    out += row(512, 2 * DY, 9, DX)
+    out += row(512, 3 * DY, 10, DX)
+    return out
+
+
+def stadium():
+    stands = alternate(ring(512, 353, 400, 215, 22, radial=False))
+    pitch = wall(512, 325, 2, 4, DX, DY)
+    return stands + pitch
+
+
+def columns():
+    out = []
+    for k, n in enumerate([3, 4, 5, 6, 5, 4, 3]):
+        out += column(512 + (k - 3) * 110, 0, n, 40)
+    return out
+
+
+def spiral():
+    out = [card(512, 353)]
+    for arm in range(3):
+        out += along(spiral_points(512, 353, 8, 95, 250, arm * 120, 130))
+    return out
+
+
+def cross():
+    bar = wall(512, 300, 2, 9, DX, DY)
+    upright = column(512, 150, 8, 56)
+    flags = rosette(260, 200, 3, 40, 0, centre=False) + rosette(764, 200, 3, 40, 0, centre=False)
+    return bar + flags + upright
+
+
+# --- the round of 16
+def bridge():
+    span = arc(512, 580, 380, 340, 200, 340, 11)
+    piers = column(200, 330, 3, 60) + column(824, 330, 3, 60)
+    road = row(512, 470, 8, DX)
+    return span + piers + road
+
+
+def trophy():
+    left = along([(300, 170), (262, 215), (262, 275), (300, 320)])
+    right = [card(1024 - x, y, -rot) for x, y, rot in left]
+    bowl = inverted_peak(512, 170, 4, DX, DY, 2)
+    stem = column(512, 380, 2, 60)
+    base = row(512, 500, 4, DX) + row(512, 556, 3, DX)
+    return left + right + bowl + stem + base
+
+
+def chevrons():
+    out = []
+    for k in range(3):
+        y = 150 + k * 160
+        for j in range(4, 0, -1):
+            out.append(card(512 - 62 * j, y + 36 * j))
+            out.append(card(512 + 62 * j, y + 36 * j))
+        out.append(card(512, y))
+    return out
+
+
+def castle():
+    keep = wall(512, 240, 4, 5, DX, DY)
+    battlements = row(512, 170, 6, DX)
+    towers = column(220, 200, 5, 60) + column(804, 200, 5, 60)
+    gate = [card(512, 470)]
+    return keep + battlements + towers + gate
+
+
+# --- the quarter-final
+def rosettes():
+    out = []
+    for cx, cy in ((300, 230), (724, 230), (300, 476), (724, 476)):
+        out += rosette(cx, cy, 6, 58, 30)
+    out += rosette(512, 353, 4, 50, 0)
+    return out
+
+
+def football():
+    out = rosette(512, 353, 5, 46, 0)
+    out += rosette(512, 353, 8, 118, 22.5, centre=False)
+    out += alternate(ring(512, 353, 220, 220, 16, radial=True))
+    return out
+
+
+def net():
+    back = [card(212 + 100 * c, 190 + 110 * r) for r in range(4) for c in range(7)]
+    front = [card(262 + 100 * c, 245 + 110 * r) for r in range(3) for c in range(6) if (r + c) % 2 == 0]
+    return back + front
+
+
+def big_pyramid():
+    return peak(512, 0, 8, DX - 2, DY - 2)
+
+
+def wave():
+    out = []
+    for r in range(4):
+        n = 9 if r % 2 == 0 else 8
+        for j in range(n):
+            x = 512 + (j - (n - 1) / 2) * DX
+            y = 170 + r * DY + 36 * math.sin((x - 512) / 130.0)
+            out.append(card(x, y))
+    return out
+
+
+# --- the semi-final
+def double_spiral():
+    out = rosette(512, 353, 4, 44, 45)
+    for arm in range(2):
+        out += along(spiral_points(512, 353, 12, 120, 260, arm * 180, 220, 0.8))
+    return out
+
+
+def stands():
+    out = []
+    for tier in range(3):
+        r = 440 - 90 * tier
+        out += along([(512 + r * math.cos(math.radians(a)), 700 + 1.0 * r * math.sin(math.radians(a)))
+                      for a in [212 + (328 - 212) * k / (12 - 2 * tier) for k in range(13 - 2 * tier)]])
+    out += row(512, 560, 3, DX)
+    return out
+
+
+def crown():
+    out = []
+    for cx, top in ((216, 150), (364, 220), (512, 150), (660, 220), (808, 150)):
+        out += column(cx, top, 4, 48)
+    out += wall(512, 400, 3, 9, DX, DY)
+    return out
+
+
+def star():
+    out = [card(512, 353)]
+    for k in range(5):
+        a = math.radians(-90 + 72 * k)
+        pts = [(512 + r * math.cos(a), 353 + r * math.sin(a)) for r in range(70, 231, 40)]
+        out += along(pts, lengthwise=True)
+    return out
+
+
+def four_peaks():
+    out = []
+    for cx in (143, 389, 635, 881):
+        out += peak(cx, 0, 3, 82, DY)
+    out += row(512, 3 * DY, 11, 82)
+    return out
+
+
+# --- the final
+def grand_stadium():
+    centre = rosette(512, 345, 4, 46, 45)
+    inner = alternate(ring(512, 345, 290, 135, 22, radial=False))
+    outer = alternate(ring(512, 345, 425, 220, 24, radial=False))
+    return centre + inner + outer
+
+
+def towers():
+    out = column(170, 156, 6, 60) + column(854, 156, 6, 60)
+    out += peak(512, 150, 6, DX, DY)
+    out += row(512, 150 + 6 * DY, 6, DX)
+    return out
+
+
+def vortex():
+    out = rosette(512, 353, 4, 40, 0)
+    for arm in range(4):
+        out += along(spiral_points(512, 353, 8, 110, 255, arm * 90, 90, 0.85))
+    return out
+
+
+def fortress():
+    back = row(512, 0, 5, 2 * DX)
+    return back + wall(512, DY, 5, 9, DX, DY)
+
+
+def cup_final():
+    wings = fan(150, 560, 6, 220, -10, 45) + fan(874, 560, 6, 220, -45, 10)
+    return wings + trophy()
+
+
+def final_whistle():
+    out = peak(512, 0, 5, DX, DY)
+    out += column(140, 40, 4, 60) + column(884, 40, 4, 60)
+    out += wall(512, 5 * DY, 3, 9, DX, DY)
+    return out
+
+
+# Power-up marks and extra cards by stage of the campaign: ranges (minimum, maximum).
+EARLY = dict(deck=20, wildShot=(0, 1), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(1, 1), bonusRetry=(0, 1),
+             bonusRestore=(0, 1))
+MIDDLE = dict(deck=22, wildShot=(1, 1), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(0, 1), bonusRetry=(0, 1),
+              bonusRestore=(0, 1))
+LATE = dict(deck=24, wildShot=(1, 2), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(0, 1), bonusRetry=(0, 0),
+            bonusRestore=(0, 1))
+
+
+def level(name, layout, background, target, reserves, stage):
+    spec = dict(stage)
+    spec.update(name=name, cards=centred(layout()), background=background, target=target, reserves=reserves)
+    return spec
+
+
+MATCHES = [
+    [level("kick-off", kick_off, 7, 0.95, 2, EARLY),
+     level("centre-circle", centre_circle, 1, 0.94, 2, EARLY),
+     level("goal-mouth", goal_mouth, 6, 0.93, 2, EARLY),
+     level("pyramid", pyramid, 1, 0.92, 2, EARLY)],
+    [level("twin-peaks", twin_peaks, 2, 0.90, 2, EARLY),
+     level("brick-wall", brick_wall, 4, 0.88, 1, EARLY),
+     level("penalty-box", penalty_box, 2, 0.86, 1, EARLY),
+     level("corner-flags", corner_flags, 2, 0.85, 1, EARLY)],
+    [level("tri-peaks", tri_peaks, 5, 0.82, 1, MIDDLE),
+     level("stadium", stadium, 3, 0.80, 1, MIDDLE),
+     level("columns", columns, 6, 0.78, 1, MIDDLE),
+     level("spiral", spiral, 3, 0.76, 1, MIDDLE),
+     level("cross", cross, 3, 0.75, 1, MIDDLE)],
+    [level("bridge", bridge, 1, 0.72, 1, MIDDLE),
+     level("trophy", trophy, 4, 0.70, 1, MIDDLE),
+     level("chevrons", chevrons, 3, 0.68, 1, MIDDLE),
+     level("castle", castle, 2, 0.66, 1, MIDDLE)],
+    [level("rosettes", rosettes, 3, 0.64, 1, MIDDLE),
+     level("football", football, 5, 0.62, 1, MIDDLE),
+     level("net", net, 3, 0.60, 1, MIDDLE),
+     level("big-pyramid", big_pyramid, 4, 0.58, 1, MIDDLE),
+     level("wave", wave, 3, 0.57, 1, MIDDLE)],
+    [level("double-spiral", double_spiral, 2, 0.55, 1, LATE),
+     level("stands", stands, 3, 0.54, 1, LATE),
+     level("crown", crown, 6, 0.53, 1, LATE),
+     level("star", star, 3, 0.52, 1, LATE),
+     level("four-peaks", four_peaks, 3, 0.51, 1, LATE)],
+    [level("grand-stadium", grand_stadium, 8, 0.50, 1, LATE),
+     level("towers", towers, 8, 0.49, 1, LATE),
+     level("vortex", vortex, 8, 0.48, 1, LATE),
+     level("fortress", fortress, 8, 0.47, 1, LATE),
+     level("cup-final", cup_final, 8, 0.46, 1, LATE),
+     level("final-whistle", final_whistle, 8, 0.45, 1, LATE)],
+]
