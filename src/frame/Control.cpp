@@ -2,6 +2,8 @@
 
 #include "frame/globals.h"
 #include "game/TMainGame.h"
+#include "screens/TMoreGames.h"
+#include "screens/TTutorialScreen.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
@@ -42,8 +44,8 @@ std::vector<Control::Route> defaultRoutes() {
       {"LOSE-THE-WHOLE-GAME", [] { return notBuiltYet("LOSE-THE-WHOLE-GAME"); }},
       {"FAZA-PUCHAROWA-LOSE", [] { return notBuiltYet("FAZA-PUCHAROWA-LOSE"); }},
       {"WIN-ALL", [] { return notBuiltYet("WIN-ALL"); }},
-      {"MORE", [] { return notBuiltYet("MORE"); }},
-      {"TUTORIAL", [] { return notBuiltYet("TUTORIAL"); }},
+      {"MORE", [] { return moreGamesScreen->mainLoop(); }},
+      {"TUTORIAL", [] { return tutorialScreen->mainLoop(); }},
       {"NEW-QUEST", [] { return Control::NEW_Quest(); }},
       {"RESUME-QUEST", [] { return Control::RESUME_Quest(); }},
       {"GET-NEXT-LEVEL", [] { return Control::QUEST_getNextLevel(); }},
@@ -111,7 +113,10 @@ bool startCampaign(TProfile& profile) {
 
 }  // namespace
 
-std::function<void()> Control::showHelp;
+std::function<void()> Control::showHelp = [] {
+  if (helpScreen) helpScreen->mainLoop();
+};
+// The match end information screen is not in the game yet.
 std::function<void()> Control::showMatchEndInfo;
 
 std::string Control::NEW_Quest() {

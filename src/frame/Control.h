@@ -30,7 +30,8 @@ class Control {
   // Runs between two locations: saves the profiles and drops pending input.
   static std::function<void()> afterLocation;
   // Screens that the flow functions open before going on: the help screen of a new world cup and
-  // the match end information after a match's last level. One that is not set is passed over.
+  // the match end information after a match's last level. One that is not set is passed over;
+  // tests may replace them.
   static std::function<void()> showHelp;
   static std::function<void()> showMatchEndInfo;
 };

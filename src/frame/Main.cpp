@@ -10,6 +10,7 @@
 #include "frame/TOptions.h"
 #include "frame/globals.h"
 #include "platform/Audio.h"
+#include "screens/LogoIntro.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -75,6 +76,7 @@ int startUp() {
   pauseText = getTxtLine(loadTxtFile("txt/gameTexts.txt"), 1);
   bigFont = pf::loadImageFont("gfx/fonts/bluehigh.ttf", 72, pf::FONT_SMOOTH);
   pointImage = pf::loadImage("gfx/point.png");
+  playLogoIntro();
   loadingScreen->PART1();
   loadingScreen->PART2();
   loadingScreen->PART3();

@@ -8,7 +8,10 @@
 #include "game/TBackground.h"
 #include "game/TCardData.h"
 #include "gui/TTheme.h"
+#include "screens/TCredits.h"
 #include "screens/TEnterText.h"
+#include "screens/TMoreGames.h"
+#include "screens/TTutorialScreen.h"
 #include "screens/TPopUp.h"
 #include "screens/TQuestContinue.h"
 #include "tournament/TLevelManager.h"
@@ -79,6 +82,8 @@ void TLoadingScreen::PART3() {
   globalSnd->_setupExctMusic(5);
   globalSnd->_setupExctMusic(8);
   globalSnd->_setupExctComments(4);
+  creditsScreen->setup();
+  helpScreen->setup();
   progress();
 }
 
@@ -102,6 +107,8 @@ void TLoadingScreen::PART5() {
   globalSnd->_setupExctComments(6);
   globalSnd->_setupExctMusic(4);
   globalSnd->_setupExctMusic(7);
+  moreGamesScreen->setup();
+  tutorialScreen->setup();
   progress();
   pf::flushMouse();
   pf::flushKeys();

@@ -15,6 +15,9 @@ class TFreePlay;
 class TFreePlayContinue;
 class TQuestContinue;
 class TEnterText;
+class TTutorialScreen;
+class TCredits;
+class TMoreGames;
 class TGlobalSnd;
 class TOptions;
 class TLoadingScreen;
@@ -26,10 +29,14 @@ extern std::shared_ptr<TFreePlay>& freePlayScreen;
 extern std::shared_ptr<TFreePlayContinue>& freePlayContinueScreen;
 extern std::shared_ptr<TQuestContinue>& questContinueScreen;
 extern std::shared_ptr<TEnterText>& enterTextScreen;
+extern std::shared_ptr<TTutorialScreen>& tutorialScreen;
+extern std::shared_ptr<TCredits>& creditsScreen;
+extern std::shared_ptr<TTutorialScreen>& helpScreen;
 extern std::shared_ptr<TGlobalSnd>& globalSnd;
 extern std::shared_ptr<TOptions>& options;
 extern std::shared_ptr<TLoadingScreen>& loadingScreen;
 extern std::shared_ptr<TMouse>& mouse;
+extern std::shared_ptr<TMoreGames>& moreGamesScreen;
 
 // Set during start-up.
 extern std::string& pauseText;

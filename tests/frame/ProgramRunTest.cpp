@@ -57,12 +57,17 @@ TEST_F(ProgramRun, TheSettingsAreWrittenBackAtAnOrderlyEnd) {
             "\tmute = 0\n}\n\n");
 }
 
-// A main menu stand-in that keeps running the per-frame housekeeping, as every screen does.
-void housekeepingScreen() {
+// A main menu stand-in that keeps running the per-frame housekeeping, as every screen does; with
+// `altF4` it presses left Alt + F4 on its third frame.
+void housekeepingScreen(bool altF4) {
   for (auto& row : Control::routes())
     if (row.location == "MAIN-MENU")
-      row.run = [] {
-        for (;;) {
+      row.run = [altF4] {
+        for (int frame = 1;; ++frame) {
+          if (altF4 && frame == 3) {
+            pf::headless::keyDownEvent(pf::VK_LMENU);
+            pf::headless::keyPress(pf::VK_F4);
+          }
           pf::cls();
           updateSystem();
           pf::flip();
@@ -76,7 +81,7 @@ TEST_F(ProgramRun, ClosingTheWindowLeavesTheSettingsAsTheyWere) {
   ASSERT_TRUE(pf::createDir(dataFolder() + "/Pitchdeal/Data", true));
   ASSERT_TRUE(pf::writeTextFile(settingsFile(), mine));
   script.at(5).close();
-  EXPECT_EQ(runChild(housekeepingScreen), 0) << out.read("stderr");
+  EXPECT_EQ(runChild([] { housekeepingScreen(false); }), 0) << out.read("stderr");
   EXPECT_EQ(pf::readTextFile(settingsFile()), mine);
 }
 
@@ -84,9 +89,7 @@ TEST_F(ProgramRun, LeftAltWithF4QuitsWithoutSavingTheSettings) {
   const std::string mine = "settings {\n\tfullScreen = 0\n}\n";
   ASSERT_TRUE(pf::createDir(dataFolder() + "/Pitchdeal/Data", true));
   ASSERT_TRUE(pf::writeTextFile(settingsFile(), mine));
-  // After the loading steps, which drop pending keys when they end.
-  script.at(20).keyDown(pf::VK_LMENU).key(pf::VK_F4);
-  EXPECT_EQ(runChild(housekeepingScreen), 0) << out.read("stderr");
+  EXPECT_EQ(runChild([] { housekeepingScreen(true); }), 0) << out.read("stderr");
   EXPECT_EQ(pf::readTextFile(settingsFile()), mine);
 }
 

@@ -132,11 +132,13 @@ class CampaignTest : public TournamentTest {
     levelManager->setup();
     profile = newProfile("Ann");
     play(profile);
+    savedHelp = Control::showHelp;
+    savedMatchEnd = Control::showMatchEndInfo;
   }
 
   void TearDown() override {
-    Control::showHelp = nullptr;
-    Control::showMatchEndInfo = nullptr;
+    Control::showHelp = savedHelp;
+    Control::showMatchEndInfo = savedMatchEnd;
     mainGame.reset();
     levelManager.reset();
     teamsList.clear();
@@ -179,6 +181,7 @@ class CampaignTest : public TournamentTest {
   }
 
   TProfilePtr profile;
+  std::function<void()> savedHelp, savedMatchEnd;
 };
 
 // Clears a level like a patient player: every few frames it clicks the partner of the picked

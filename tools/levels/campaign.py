@@ -8,7 +8,9 @@ import math
 from shapes import (alternate, along, arc, card, centred, column, fan, inverted_peak, peak, ring, rosette,
                     row, spiral_points, wall)
 
-DECK_X, DECK_Y = 412, 700
+# The deck row stands at the bottom right, above the panel, mirroring the reserve on the left: the
+# deck at DECK_X with its fan growing to the left, its two spots at DECK_X + 90 and DECK_X + 180.
+DECK_X, DECK_Y = 790, 585
 RESERVE_SPOTS = [(62, 596), (150, 596)]
 
 # Cards in a row 84 apart leave a gap of 10 pixels; rows 56 apart overlap by 42 pixels and rows
@@ -154,8 +156,8 @@ def football():
 
 
 def net():
-    back = [card(212 + 100 * c, 190 + 110 * r) for r in range(4) for c in range(7)]
-    front = [card(262 + 100 * c, 245 + 110 * r) for r in range(3) for c in range(6) if (r + c) % 2 == 0]
+    back = [card(212 + 100 * c, 190 + 105 * r) for r in range(4) for c in range(7)]
+    front = [card(262 + 100 * c, 242 + 105 * r) for r in range(3) for c in range(6) if (r + c) % 2 == 0]
     return back + front
 
 
@@ -201,9 +203,10 @@ def crown():
 
 
 def star():
+    # Turned by a tenth of a turn, so that no arm points at the deck row.
     out = [card(512, 353)]
     for k in range(5):
-        a = math.radians(-90 + 72 * k)
+        a = math.radians(-72 + 72 * k)
         pts = [(512 + r * math.cos(a), 353 + r * math.sin(a)) for r in range(70, 231, 40)]
         out += along(pts, lengthwise=True)
     return out
@@ -226,7 +229,7 @@ def grand_stadium():
 
 
 def towers():
-    out = column(170, 156, 6, 60) + column(854, 156, 6, 60)
+    out = column(170, 172, 6, 58) + column(854, 172, 6, 58)
     out += peak(512, 150, 6, DX, DY)
     out += row(512, 150 + 6 * DY, 6, DX)
     return out
@@ -265,17 +268,20 @@ LATE = dict(deck=24, wildShot=(1, 2), wildCards=(1, 2), bonusShuffle=(0, 1), bon
             bonusRestore=(0, 1))
 
 
-def level(name, layout, background, target, reserves, stage):
+def level(name, layout, background, target, reserves, stage, at=(512, 353)):
+    """`at`: where the middle of the layout goes; wide layouts sit higher or further left than the
+    middle of the field to keep clear of the deck row at the bottom right."""
     spec = dict(stage)
-    spec.update(name=name, cards=centred(layout()), background=background, target=target, reserves=reserves)
+    spec.update(name=name, cards=centred(layout(), *at), background=background, target=target,
+                reserves=reserves)
     return spec
 
 
 MATCHES = [
     [level("kick-off", kick_off, 7, 0.95, 2, EARLY),
-     level("centre-circle", centre_circle, 1, 0.94, 2, EARLY),
+     level("centre-circle", centre_circle, 1, 0.94, 2, EARLY, at=(512, 303)),
      level("goal-mouth", goal_mouth, 6, 0.93, 2, EARLY),
-     level("pyramid", pyramid, 1, 0.92, 2, EARLY)],
+     level("pyramid", pyramid, 1, 0.92, 2, EARLY, at=(512, 298))],
     [level("twin-peaks", twin_peaks, 2, 0.90, 2, EARLY),
      level("brick-wall", brick_wall, 4, 0.88, 1, EARLY),
      level("penalty-box", penalty_box, 2, 0.86, 1, EARLY),
@@ -286,7 +292,7 @@ MATCHES = [
      level("spiral", spiral, 3, 0.76, 1, MIDDLE),
      level("cross", cross, 3, 0.75, 1, MIDDLE)],
     [level("bridge", bridge, 1, 0.72, 1, MIDDLE),
-     level("trophy", trophy, 4, 0.70, 1, MIDDLE),
+     level("trophy", trophy, 4, 0.70, 1, MIDDLE, at=(482, 353)),
      level("chevrons", chevrons, 3, 0.68, 1, MIDDLE),
      level("castle", castle, 2, 0.66, 1, MIDDLE)],
     [level("rosettes", rosettes, 3, 0.64, 1, MIDDLE),
@@ -294,15 +300,15 @@ MATCHES = [
      level("net", net, 3, 0.60, 1, MIDDLE),
      level("big-pyramid", big_pyramid, 4, 0.58, 1, MIDDLE),
      level("wave", wave, 3, 0.57, 1, MIDDLE)],
-    [level("double-spiral", double_spiral, 2, 0.55, 1, LATE),
-     level("stands", stands, 3, 0.54, 1, LATE),
+    [level("double-spiral", double_spiral, 2, 0.55, 1, LATE, at=(512, 313)),
+     level("stands", stands, 3, 0.54, 1, LATE, at=(512, 298)),
      level("crown", crown, 6, 0.53, 1, LATE),
      level("star", star, 3, 0.52, 1, LATE),
      level("four-peaks", four_peaks, 3, 0.51, 1, LATE)],
     [level("grand-stadium", grand_stadium, 8, 0.50, 1, LATE),
      level("towers", towers, 8, 0.49, 1, LATE),
-     level("vortex", vortex, 8, 0.48, 1, LATE),
-     level("fortress", fortress, 8, 0.47, 1, LATE),
-     level("cup-final", cup_final, 8, 0.46, 1, LATE),
+     level("vortex", vortex, 8, 0.48, 1, LATE, at=(482, 348)),
+     level("fortress", fortress, 8, 0.47, 1, LATE, at=(512, 318)),
+     level("cup-final", cup_final, 8, 0.46, 1, LATE, at=(482, 353)),
      level("final-whistle", final_whistle, 8, 0.45, 1, LATE)],
 ]

@@ -24,10 +24,15 @@ import geometry  # noqa: E402
 import play  # noqa: E402
 from campaign import MATCHES, DECK_X, DECK_Y, RESERVE_SPOTS  # noqa: E402
 
-# Where a card may lie: inside the field, clear of the panels at the top corners, of the reserve
-# at the bottom left and of the deck row at the bottom.
+# Where a card may lie: inside the field above the bottom panel, clear of the panels at the top
+# corners, of the reserve at the bottom left and of the deck row at the bottom right. The deck row
+# is its holder (374 x 116, drawn with its handle at 140, 57 on the deck), the deck's fan (it grows
+# to the left by up to a card width) and the two spot frames (86 x 110).
 FIELD = (20, 70, 1004, 636)
-KEEP_CLEAR = [(50, 0, 262, 98), (796, 0, 1024, 110)]
+KEEP_CLEAR = [(50, 0, 262, 98), (796, 0, 1024, 110),
+              (DECK_X - 140, DECK_Y - 57, DECK_X + 234, DECK_Y + 59),
+              (DECK_X - 74 - 37, DECK_Y - 49, DECK_X + 37, DECK_Y + 49)]
+KEEP_CLEAR += [(DECK_X + 90 * i - 43, DECK_Y - 55, DECK_X + 90 * i + 43, DECK_Y + 55) for i in (1, 2)]
 DECK_MIN, DECK_MAX = 8, 40
 RANKS_MIN = 5
 DEALS = 240

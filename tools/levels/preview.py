@@ -1,5 +1,6 @@
 """Pictures of levels as the game would show them at the deal: the background, the layout with
-free cards face up and covered cards face down, the deck fan, the two spots and the reserve."""
+free cards face up and covered cards face down, the deck's holder, fan and spots, the reserve,
+and over them the game's own panels, so that a card the panels or the deck would hide shows."""
 
 import os
 
@@ -18,6 +19,11 @@ class Art:
         for k in range(5):
             self.faces[101 + k] = special.crop((k * 74, 0, (k + 1) * 74, 98))
         self.back = Image.open(os.path.join(content, "gfx/cards/card-revers-1.png")).convert("RGBA")
+        self.restore = Image.open(os.path.join(content, "gfx/cards/restore_card.png")).convert("RGBA")
+        gui = {}
+        for name in ("deck-holder", "deck-1", "panel", "panel_gorny", "panel_czasu"):
+            gui[name] = Image.open(os.path.join(content, "gfx/gui/mainGame/%s.png" % name)).convert("RGBA")
+        self.gui = gui
         self.backgrounds = {}
 
     def background(self, bg):
@@ -38,23 +44,32 @@ def _paste(canvas, img, x, y, rot, shadow=True):
 
 
 def render(art, level, path, deck_x, deck_y, reserve_spots):
+    """Draws in the card game's order: background, restore mark, layout, deck row, reserve,
+    panels."""
     canvas = art.background(level.background)
-    d = ImageDraw.Draw(canvas)
+    restore = art.restore.copy()
+    restore.putalpha(restore.getchannel("A").point(lambda a: a // 2))
+    _paste(canvas, restore, deck_x, deck_y, 0, shadow=False)
     free = [len(c) == 0 for c in level.cover]
     for (x, y, rot), face, up in zip(level.cards, level.layout_ids, free):
         _paste(canvas, art.faces[face] if up else art.back, x, y, rot)
-    # Deck fan, growing to the left, and the two spots.
+    gui = art.gui
+    canvas.alpha_composite(gui["deck-holder"], (deck_x - 140, deck_y - 57))
+    for i in (1, 2):
+        _paste(canvas, gui["deck-1"], deck_x + 90 * i, deck_y, 0, shadow=False)
+    # Deck fan, growing to the left; the top card is drawn last.
     x, k = float(deck_x), 0.1
     for _ in level.deck_ids:
-        _paste(canvas, art.back, x, deck_y, 0, shadow=False)
+        _paste(canvas, art.back, int(x), deck_y, 0, shadow=False)
         x -= k * 74
         k *= 0.9
-    for i in (1, 2):
-        sx = deck_x + 90 * i
-        d.rounded_rectangle((sx - 37, deck_y - 49, sx + 37, deck_y + 49), 6, outline=(255, 255, 255, 160), width=2)
     for k in range(level.reserves):
         rx, ry = reserve_spots[k]
         _paste(canvas, art.faces[101], rx, ry, 0)
-    d.text((8, 748), "%s  (%d cards, deck %d)" % (level.name, len(level.cards), len(level.deck_ids)),
+    canvas.alpha_composite(gui["panel"], (0, 768 - gui["panel"].height))
+    canvas.alpha_composite(gui["panel_gorny"], (800, 0))
+    canvas.alpha_composite(gui["panel_czasu"], (60, 0))
+    d = ImageDraw.Draw(canvas)
+    d.text((300, 6), "%s  (%d cards, deck %d)" % (level.name, len(level.cards), len(level.deck_ids)),
            fill=(255, 255, 255, 255))
     canvas.convert("RGB").save(path)
