@@ -1,6 +1,7 @@
 #include "support/InputScript.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/Headless.h"
@@ -52,8 +53,11 @@ InputScript::Step& InputScript::Step::suspend(bool suspended) {
 InputScript::Step& InputScript::Step::call(std::function<void()> action) { return add(std::move(action)); }
 
 void InputScript::dispatch(int frame) {
-  // A call() may add steps for this very frame; they run in the same dispatch.
-  for (;;) {
+  // A call() may add steps for this very frame; they run in the same dispatch. One that keeps adding
+  // itself there (after(0) inside a call) would never let the frame end.
+  for (int round = 0;; ++round) {
+    if (round == 10000)
+      throw std::logic_error("a call() keeps adding steps to its own frame; schedule it with after(1)");
     auto due = std::stable_partition(actions_.begin(), actions_.end(),
                                      [frame](const Action& a) { return a.frame > frame; });
     if (due == actions_.end()) return;
