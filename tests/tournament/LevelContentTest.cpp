@@ -3,6 +3,7 @@
 // reads back exactly as the game itself writes it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -62,7 +63,14 @@ TEST_F(LevelContentTest, EveryLevelOfEveryMatchLoadsWithPlayableCardsDeckAndSpot
         EXPECT_GT(card->dim->x, 40);
         EXPECT_LT(card->dim->x, 984);
         EXPECT_GT(card->dim->y, 110);
-        EXPECT_LT(card->dim->y, level->deckY - 100);
+        // The card's turned half-size: it must stay above the bottom panel and off the deck row. The
+        // box of a turned card is larger than the card, so its corner may graze the deck row's box.
+        const float r = card->rot * 3.14159265f / 180.0f;
+        const float hx = 37 * std::fabs(std::cos(r)) + 49 * std::fabs(std::sin(r));
+        const float hy = 37 * std::fabs(std::sin(r)) + 49 * std::fabs(std::cos(r));
+        EXPECT_LE(card->dim->y + hy, 638) << entry->url;
+        EXPECT_FALSE(card->dim->x + hx > level->deckX - 140 && card->dim->y + hy > level->deckY - 57 + 3)
+            << entry->url << " card at " << card->dim->x << "," << card->dim->y << " turned " << card->rot;
         ++ranks[card->cd->nazwa];
       }
       for (const auto& card : level->cards) EXPECT_GE(ranks[card->cd->nazwa], 2) << card->cd->nazwa;

@@ -77,7 +77,9 @@ def tri_peaks():
 
 
 def stadium():
-    stands = alternate(ring(512, 353, 400, 215, 22, radial=False))
+    # As flat as the stands go before their cards start to lie two deep: low enough to fit above
+    # the deck row.
+    stands = alternate(ring(512, 353, 400, 176, 22, radial=False))
     pitch = wall(512, 325, 2, 4, DX, DY)
     return stands + pitch
 
@@ -121,12 +123,13 @@ def trophy():
 
 
 def chevrons():
+    # Flat enough for three to fit above the deck row without touching one another.
     out = []
     for k in range(3):
-        y = 150 + k * 160
+        y = 150 + k * 129
         for j in range(4, 0, -1):
-            out.append(card(512 - 62 * j, y + 36 * j))
-            out.append(card(512 + 62 * j, y + 36 * j))
+            out.append(card(512 - 62 * j, y + 23 * j))
+            out.append(card(512 + 62 * j, y + 23 * j))
         out.append(card(512, y))
     return out
 
@@ -142,27 +145,33 @@ def castle():
 # --- the quarter-final
 def rosettes():
     out = []
-    for cx, cy in ((300, 230), (724, 230), (300, 476), (724, 476)):
-        out += rosette(cx, cy, 6, 58, 30)
+    # Petals upright and a little shorter than a free rosette's, for the four to fit above the
+    # deck row.
+    for cx, cy in ((300, 244), (724, 244), (300, 462), (724, 462)):
+        out += rosette(cx, cy, 6, 54, 0)
     out += rosette(512, 353, 4, 50, 0)
     return out
 
 
 def football():
-    out = rosette(512, 353, 5, 46, 0)
-    out += rosette(512, 353, 8, 118, 22.5, centre=False)
-    out += alternate(ring(512, 353, 220, 220, 16, radial=True))
+    # Turned by half a panel, so that the ball's lower right leaves room for the deck row.
+    turn = 11.25
+    out = rosette(512, 353, 5, 46, turn)
+    out += rosette(512, 353, 8, 118, 22.5 + turn, centre=False)
+    out += alternate(ring(512, 353, 220, 220, 16, start=-90 + turn, radial=True))
     return out
 
 
 def net():
+    # Rows 105 apart leave a gap of 7 pixels: four of them fit above the deck row.
     back = [card(212 + 100 * c, 190 + 105 * r) for r in range(4) for c in range(7)]
     front = [card(262 + 100 * c, 242 + 105 * r) for r in range(3) for c in range(6) if (r + c) % 2 == 0]
     return back + front
 
 
 def big_pyramid():
-    return peak(512, 0, 8, DX - 2, DY - 2)
+    # Flat-topped: eight rows would not fit above the deck row.
+    return peak(512, 0, 7, DX - 2, DY - 2, first=2)
 
 
 def wave():
@@ -195,10 +204,11 @@ def stands():
 
 
 def crown():
+    # The points stand closer than the band is wide, clear of the panels at the top corners.
     out = []
-    for cx, top in ((216, 150), (364, 220), (512, 150), (660, 220), (808, 150)):
-        out += column(cx, top, 4, 48)
-    out += wall(512, 400, 3, 9, DX, DY)
+    for k, top in enumerate((150, 220, 150, 220, 150)):
+        out += column(512 + (k - 2) * 104, top, 4, 45)
+    out += wall(512, 392, 3, 9, DX, DY - 2)
     return out
 
 
@@ -222,14 +232,18 @@ def four_peaks():
 
 # --- the final
 def grand_stadium():
+    # The stands low enough to fit above the deck row. Both rings start half a step round, so that
+    # no card stands at their top or bottom and the outer ring's two lowest cards stand clear of
+    # the deck row, to its left.
     centre = rosette(512, 345, 4, 46, 45)
-    inner = alternate(ring(512, 345, 290, 135, 22, radial=False))
-    outer = alternate(ring(512, 345, 425, 220, 24, radial=False))
+    inner = alternate(ring(512, 345, 290, 100, 22, start=-90 + 360 / 44, radial=False))
+    outer = alternate(ring(512, 345, 425, 180, 24, start=-90 + 360 / 48, radial=False))
     return centre + inner + outer
 
 
 def towers():
-    out = column(170, 172, 6, 58) + column(854, 172, 6, 58)
+    # The towers start lower than the peak, clear of the panel at the top right.
+    out = column(170, 180, 6, 58) + column(854, 180, 6, 58)
     out += peak(512, 150, 6, DX, DY)
     out += row(512, 150 + 6 * DY, 6, DX)
     return out
@@ -253,9 +267,10 @@ def cup_final():
 
 
 def final_whistle():
-    out = peak(512, 0, 5, DX, DY)
-    out += column(140, 40, 4, 60) + column(884, 40, 4, 60)
-    out += wall(512, 5 * DY, 3, 9, DX, DY)
+    # A flat-topped peak and closely stacked posts, to fit above the deck row.
+    out = peak(512, 0, 4, DX, DY, first=2)
+    out += column(140, 29, 4, 45) + column(884, 29, 4, 45)
+    out += wall(512, 4 * DY, 3, 9, DX, DY)
     return out
 
 
@@ -287,28 +302,28 @@ MATCHES = [
      level("penalty-box", penalty_box, 2, 0.86, 1, EARLY),
      level("corner-flags", corner_flags, 2, 0.85, 1, EARLY)],
     [level("tri-peaks", tri_peaks, 5, 0.82, 1, MIDDLE),
-     level("stadium", stadium, 3, 0.80, 1, MIDDLE),
+     level("stadium", stadium, 3, 0.80, 1, MIDDLE, at=(512, 301)),
      level("columns", columns, 6, 0.78, 1, MIDDLE),
      level("spiral", spiral, 3, 0.76, 1, MIDDLE),
      level("cross", cross, 3, 0.75, 1, MIDDLE)],
     [level("bridge", bridge, 1, 0.72, 1, MIDDLE),
      level("trophy", trophy, 4, 0.70, 1, MIDDLE, at=(482, 353)),
-     level("chevrons", chevrons, 3, 0.68, 1, MIDDLE),
+     level("chevrons", chevrons, 3, 0.68, 1, MIDDLE, at=(512, 299)),
      level("castle", castle, 2, 0.66, 1, MIDDLE)],
-    [level("rosettes", rosettes, 3, 0.64, 1, MIDDLE),
-     level("football", football, 5, 0.62, 1, MIDDLE),
-     level("net", net, 3, 0.60, 1, MIDDLE),
-     level("big-pyramid", big_pyramid, 4, 0.58, 1, MIDDLE),
+    [level("rosettes", rosettes, 3, 0.64, 1, MIDDLE, at=(512, 313)),
+     level("football", football, 5, 0.62, 1, MIDDLE, at=(466, 345)),
+     level("net", net, 3, 0.60, 1, MIDDLE, at=(512, 319)),
+     level("big-pyramid", big_pyramid, 4, 0.58, 1, MIDDLE, at=(512, 299)),
      level("wave", wave, 3, 0.57, 1, MIDDLE)],
     [level("double-spiral", double_spiral, 2, 0.55, 1, LATE, at=(512, 313)),
      level("stands", stands, 3, 0.54, 1, LATE, at=(512, 298)),
-     level("crown", crown, 6, 0.53, 1, LATE),
+     level("crown", crown, 6, 0.53, 1, LATE, at=(512, 299)),
      level("star", star, 3, 0.52, 1, LATE),
      level("four-peaks", four_peaks, 3, 0.51, 1, LATE)],
-    [level("grand-stadium", grand_stadium, 8, 0.50, 1, LATE),
-     level("towers", towers, 8, 0.49, 1, LATE),
+    [level("grand-stadium", grand_stadium, 8, 0.50, 1, LATE, at=(512, 300)),
+     level("towers", towers, 8, 0.49, 1, LATE, at=(512, 304)),
      level("vortex", vortex, 8, 0.48, 1, LATE, at=(482, 348)),
      level("fortress", fortress, 8, 0.47, 1, LATE, at=(512, 318)),
      level("cup-final", cup_final, 8, 0.46, 1, LATE, at=(482, 353)),
-     level("final-whistle", final_whistle, 8, 0.45, 1, LATE)],
+     level("final-whistle", final_whistle, 8, 0.45, 1, LATE, at=(512, 305))],
 ]

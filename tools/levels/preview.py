@@ -60,7 +60,7 @@ def render(art, level, path, deck_x, deck_y, reserve_spots):
     # Deck fan, growing to the left; the top card is drawn last.
     x, k = float(deck_x), 0.1
     for _ in level.deck_ids:
-        _paste(canvas, art.back, int(x), deck_y, 0, shadow=False)
+        _paste(canvas, art.back, x, deck_y, 0, shadow=False)
         x -= k * 74
         k *= 0.9
     for k in range(level.reserves):
