@@ -3,6 +3,7 @@
 #include "frame/globals.h"
 #include "game/TMainGame.h"
 #include "screens/TMoreGames.h"
+#include "screens/TStory.h"
 #include "screens/TTutorialScreen.h"
 #include "platform/App.h"
 #include "platform/Input.h"
@@ -37,7 +38,7 @@ std::vector<Control::Route> defaultRoutes() {
   return {
       {"MAIN-MENU", [] { return notBuiltYet("MAIN-MENU"); }},
       {"MAIN-GAME", [] { return mainGame->mainLoop(0); }},
-      {"STORY", [] { return notBuiltYet("STORY"); }},
+      {"STORY", [] { return storyScreen->mainLoop(); }},
       {"TABELE", [] { return notBuiltYet("TABELE"); }},
       {"EDITOR", [] { return notBuiltYet("EDITOR"); }},
       {"FAZA-PUCHAROWA-START", [] { return notBuiltYet("FAZA-PUCHAROWA-START"); }},

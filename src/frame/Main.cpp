@@ -59,6 +59,7 @@ int mainProgram() {
   deltaTime->SetFPS(60.0f);
   guiReloadEnabled = 1;
   createGlobals();
+  connectScreens();
   pf::setAppTitle("Pitchdeal");
   appFolderName = "Pitchdeal";
   pf::onProgramEnd(endHook);

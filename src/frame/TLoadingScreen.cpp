@@ -7,9 +7,14 @@
 #include "game/Particles.h"
 #include "game/TBackground.h"
 #include "game/TCardData.h"
+#include "game/TDecision.h"
+#include "game/TEnemyGoal.h"
+#include "game/TEventPanel.h"
 #include "gui/TTheme.h"
 #include "screens/TCredits.h"
 #include "screens/TEnterText.h"
+#include "screens/TInGameMenu.h"
+#include "screens/TWinScreen.h"
 #include "screens/TMoreGames.h"
 #include "screens/TTutorialScreen.h"
 #include "screens/TPopUp.h"
@@ -67,6 +72,8 @@ void TLoadingScreen::PART1() {
 }
 
 void TLoadingScreen::PART2() {
+  winScreen->setup();
+  inGameMenu->setup();
   popUpScreen->setup();
   questContinueScreen->setup();
   enterTextScreen->setup();
@@ -84,6 +91,7 @@ void TLoadingScreen::PART3() {
   globalSnd->_setupExctComments(4);
   creditsScreen->setup();
   helpScreen->setup();
+  decisionScreen->setup();
   progress();
 }
 
@@ -96,6 +104,7 @@ void TLoadingScreen::PART4() {
   loadBackgrounds();
   loadTeams();
   loadEffectImages();
+  eventPanel->setup();
   loadParticles();
   globalSnd->_setupExctComments(5);
   globalSnd->_setupExctMusic(3);
@@ -108,6 +117,7 @@ void TLoadingScreen::PART5() {
   globalSnd->_setupExctMusic(4);
   globalSnd->_setupExctMusic(7);
   moreGamesScreen->setup();
+  enemyGoalPanel->setup();
   tutorialScreen->setup();
   progress();
   pf::flushMouse();

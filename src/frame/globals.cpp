@@ -5,8 +5,15 @@
 #include "frame/TOptions.h"
 #include "game/Captions.h"
 #include "game/Particles.h"
+#include "game/TDecision.h"
+#include "game/TEnemyGoal.h"
+#include "game/TEventPanel.h"
 #include "game/TMainGame.h"
 #include "screens/TCredits.h"
+#include "screens/TInGameMenu.h"
+#include "screens/TLoseScreen.h"
+#include "screens/TStory.h"
+#include "screens/TWinScreen.h"
 #include "screens/TEnterText.h"
 #include "screens/TFreePlay.h"
 #include "screens/TFreePlayContinue.h"
@@ -21,13 +28,20 @@ using Global = std::shared_ptr<T>;
 
 Global<TDeltaTime>& deltaTime = keptForever<Global<TDeltaTime>>();
 Global<TMainGame>& mainGame = keptForever<Global<TMainGame>>();
+Global<TStory>& storyScreen = keptForever<Global<TStory>>();
+Global<TLoseScreen>& loseScreen = keptForever<Global<TLoseScreen>>();
+Global<TWinScreen>& winScreen = keptForever<Global<TWinScreen>>();
+Global<TInGameMenu>& inGameMenu = keptForever<Global<TInGameMenu>>();
 Global<TPopUp>& popUpScreen = keptForever<Global<TPopUp>>();
 Global<TFreePlay>& freePlayScreen = keptForever<Global<TFreePlay>>();
 Global<TFreePlayContinue>& freePlayContinueScreen = keptForever<Global<TFreePlayContinue>>();
 Global<TQuestContinue>& questContinueScreen = keptForever<Global<TQuestContinue>>();
 Global<TEnterText>& enterTextScreen = keptForever<Global<TEnterText>>();
+Global<TEventPanel>& eventPanel = keptForever<Global<TEventPanel>>();
+Global<TEnemyGoal>& enemyGoalPanel = keptForever<Global<TEnemyGoal>>();
 Global<TTutorialScreen>& tutorialScreen = keptForever<Global<TTutorialScreen>>();
 Global<TCredits>& creditsScreen = keptForever<Global<TCredits>>();
+Global<TDecision>& decisionScreen = keptForever<Global<TDecision>>();
 Global<TTutorialScreen>& helpScreen = keptForever<Global<TTutorialScreen>>();
 Global<TGlobalSnd>& globalSnd = keptForever<Global<TGlobalSnd>>();
 Global<TOptions>& options = keptForever<Global<TOptions>>();
@@ -43,13 +57,20 @@ int guiReloadEnabled = 0;
 // In the order of the main body's table; the frame clock is made before the others.
 void createGlobals() {
   mainGame = std::make_shared<TMainGame>();
+  storyScreen = std::make_shared<TStory>();
+  loseScreen = std::make_shared<TLoseScreen>();
+  winScreen = std::make_shared<TWinScreen>();
+  inGameMenu = std::make_shared<TInGameMenu>();
   popUpScreen = std::make_shared<TPopUp>();
   freePlayScreen = std::make_shared<TFreePlay>();
   freePlayContinueScreen = std::make_shared<TFreePlayContinue>();
   questContinueScreen = std::make_shared<TQuestContinue>();
   enterTextScreen = std::make_shared<TEnterText>();
+  eventPanel = std::make_shared<TEventPanel>();
+  enemyGoalPanel = std::make_shared<TEnemyGoal>();
   tutorialScreen = std::make_shared<TTutorialScreen>();
   creditsScreen = std::make_shared<TCredits>();
+  decisionScreen = std::make_shared<TDecision>();
   helpScreen = std::make_shared<TTutorialScreen>();
   levelManager = std::make_shared<TLevelManager>();
   globalSnd = std::make_shared<TGlobalSnd>();
@@ -61,6 +82,16 @@ void createGlobals() {
   particlesList = std::make_shared<TParticleList>();
   emittersList = std::make_shared<TObjectList>();
   captionsList = std::make_shared<TCaptionList>();
+}
+
+void connectScreens() {
+  mainGame->screens.eventPanel = [] { return eventPanel->mainLoop(); };
+  mainGame->screens.enemyGoalPanel = [] { return enemyGoalPanel->mainLoop(nullptr); };
+  mainGame->screens.decisionScreen = [] { return decisionScreen->mainLoop(); };
+  mainGame->screens.inGameMenu = [] { return inGameMenu->mainLoop(); };
+  mainGame->screens.winScreen = [] { return winScreen->mainLoop(); };
+  mainGame->screens.loseScreen = [] { return loseScreen->mainLoop(); };
+  inGameMenu->help = [] { helpScreen->mainLoop(); };
 }
 
 void saveProfiles() {}

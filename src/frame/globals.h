@@ -10,27 +10,41 @@
 #include "platform/Gfx.h"
 
 class TMainGame;
+class TStory;
+class TLoseScreen;
+class TWinScreen;
+class TInGameMenu;
 class TPopUp;
 class TFreePlay;
 class TFreePlayContinue;
 class TQuestContinue;
 class TEnterText;
+class TEventPanel;
+class TEnemyGoal;
 class TTutorialScreen;
 class TCredits;
 class TMoreGames;
+class TDecision;
 class TGlobalSnd;
 class TOptions;
 class TLoadingScreen;
 
 extern std::shared_ptr<TDeltaTime>& deltaTime;
 extern std::shared_ptr<TMainGame>& mainGame;
+extern std::shared_ptr<TStory>& storyScreen;
+extern std::shared_ptr<TLoseScreen>& loseScreen;
+extern std::shared_ptr<TWinScreen>& winScreen;
+extern std::shared_ptr<TInGameMenu>& inGameMenu;
 extern std::shared_ptr<TPopUp>& popUpScreen;
 extern std::shared_ptr<TFreePlay>& freePlayScreen;
 extern std::shared_ptr<TFreePlayContinue>& freePlayContinueScreen;
 extern std::shared_ptr<TQuestContinue>& questContinueScreen;
 extern std::shared_ptr<TEnterText>& enterTextScreen;
+extern std::shared_ptr<TEventPanel>& eventPanel;
+extern std::shared_ptr<TEnemyGoal>& enemyGoalPanel;
 extern std::shared_ptr<TTutorialScreen>& tutorialScreen;
 extern std::shared_ptr<TCredits>& creditsScreen;
+extern std::shared_ptr<TDecision>& decisionScreen;
 extern std::shared_ptr<TTutorialScreen>& helpScreen;
 extern std::shared_ptr<TGlobalSnd>& globalSnd;
 extern std::shared_ptr<TOptions>& options;
@@ -54,6 +68,8 @@ T& keptForever() {
 
 // Creates the global objects and lists in their order.
 void createGlobals();
+// Connects the screens that others open through hooks (the card game's dialogs and the like).
+void connectScreens();
 
 // Services that the frame calls between and inside screens.
 void saveProfiles();

@@ -2,7 +2,6 @@
 
 #include "datafile/TTxtFile.h"
 #include "datafile/TextDraw.h"
-#include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
 #include "game/MiniGames.h"
@@ -16,15 +15,6 @@ namespace {
 
 constexpr int kGap = 10;
 constexpr int kClicks = 5;
-
-void idle(TFindCard& card) {
-  card.t = 0;
-  card.state.clear();
-  card.side = 0;
-  card.sx = 1;
-  card.a = 0;
-  card.da = 1;
-}
 
 }  // namespace
 
@@ -72,11 +62,12 @@ int TFindBall::mainLoop() {
   return foundBall;
 }
 
-void TFindBall::prepare() {
+int TFindBall::prepare() {
   _prepareSettings();
   _preparePole();
   _prepareBall();
   _prepareRandomPoints();
+  return 0;
 }
 
 void TFindBall::_prepareSettings() {
@@ -103,8 +94,8 @@ void TFindBall::_preparePole() {
   pole.assign(static_cast<size_t>(rows), {});
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < cols; ++j) {
+      // A new card is a face-down miss, fading in.
       TFindCardPtr card = _newCard();
-      idle(*card);
       card->game = this;
       card->x = static_cast<float>(posX + W * j + kGap * j);
       card->y = static_cast<float>(posY + H * i + kGap * i);

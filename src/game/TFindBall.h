@@ -26,7 +26,7 @@ class TFindBall : public TEkran {
   // Once, while loading: texts, faces and fonts.
   void setup() override;
   virtual int mainLoop();
-  virtual void prepare();
+  virtual int prepare();
   virtual void _prepareSettings();
   virtual void _preparePole();
   virtual void _prepareBall();

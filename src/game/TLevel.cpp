@@ -126,7 +126,8 @@ TCardPtr TLevel::addCardFromDeck() {
     TCardDataList restored;
     TCardList kept;
     for (const auto& c : cards) {
-      if (c && c->helpDeck)
+      // A card already flying off the screen is out of play.
+      if (c && c->helpDeck && c->state != cardstate::ERASE_4)
         restored.push_back(c->cd);
       else
         kept.push_back(c);
@@ -228,7 +229,13 @@ int TLevel::checkCards(int flag) {
   return 0;
 }
 
-int TLevel::playerWins() { return countPlayableCardsWin() == 0 ? 1 : 0; }
+// The layout cleared ends the level, whatever the reserve still holds: a plain card there can
+// never be wanted to finish.
+int TLevel::playerWins() {
+  for (const auto& c : cards)
+    if (c && !c->helpDeck && c->state != cardstate::ERASE) return 0;
+  return 1;
+}
 
 int TLevel::playerLose() { return 0; }
 

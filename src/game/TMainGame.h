@@ -190,6 +190,10 @@ class TMainGame : public TEkran {
   // Deck, reserve, special and collected cards.
   virtual void giveDeckCard();
   virtual void giveDeckCards();
+  // Events: extra cards into the deck, field cards and deck cards taken away.
+  virtual void addDeckCards(int count);
+  virtual void eraseCards(int count);
+  virtual void eraseDeckCards(int count);
   virtual int clickRealySpecialCard(const TCardPtr& card);
   virtual void sendToRezerwowy(TCardPtr plain, TCardPtr reserve);
   virtual void specialEvent(TCardPtr card);
@@ -198,32 +202,47 @@ class TMainGame : public TEkran {
   virtual void clickSpecCardUse(TCardPtr card);
   virtual void _updateSpecCards();
   virtual void _updateErasedCards();
+  // The faces a new collected card may show; the one drawn for it (none when no rank is free).
+  virtual TCardDataList createCardsFiguresList();
+  virtual TCardDataPtr getRandomSpecCard();
+  virtual void giveNewRandomSpecCard();
+  virtual void eventLoseSpecCard();
   virtual void checkIfBonus(const TCardPtr& card);
+  virtual void foundBonus_shuffle(const TCardPtr& card);
+  virtual void foundBonus_retry(const TCardPtr& card);
+  virtual void foundBonus_undo(const TCardPtr& card);
+  virtual void foundBonus_restore(const TCardPtr& card);
   virtual void shuffle();
   virtual void _updateCardsShuffle();
-  // Left to the events: extra deck cards, field and deck cards taken away, a collected card lost,
-  // a new collected card. Until the events exist they change nothing.
-  virtual void addDeckCards(int count);
-  virtual void eraseCards(int count);
-  virtual void eraseDeckCards(int count);
-  virtual void eventLoseSpecCard();
-  virtual void giveNewRandomSpecCard();
+  // A random place taken out of the list; none when the list is empty.
+  virtual TDimPtr getRandomCardPosition(std::vector<TDimPtr>& positions);
+  static int sortCards(const TCardPtr& a, const TCardPtr& b);
 
   // Hint, open pairs and the no-moves test (the no-moves dialog answers "END" until it exists).
   virtual void _prepareHint();
   virtual void _updateHint();
   virtual void _updatePaires();
+  // Face-up cards at rest that can be clicked: field and reserve, then the collection.
   virtual TCardList getShowedCards();
+  virtual TCardList getOnlyGameCards();
+  // The first partner of the card in the list, both taken out of it; none without one.
+  virtual std::shared_ptr<TCardPair> getPaire(TCardList& list, const TCardPtr& card);
+  virtual std::vector<std::shared_ptr<TCardPair>> getPairesList();
+  virtual std::vector<std::shared_ptr<TCardPair>> getCardsPairesList();
+  virtual std::shared_ptr<TCardPair> getRandomPair();
   virtual int countPaires();
   virtual int nothingIsHappening();
   virtual void _GAME_update_checkDeck();
+  virtual int _GAME_update_match(const TCardDataPtr& a, const TCardDataPtr& b);
   virtual int thereIsPair();
 
   // Undo journal: a pair and a deck draw are recorded before they change anything.
-  virtual void journalMatch(const TCardPtr& a, const TCardPtr& b, const TDimPtr& ta, const TDimPtr& tb);
-  virtual void journalDeck(const TCardPtr& drawn);
+  virtual void zdarzenie(const std::shared_ptr<TZdarzenie>& entry);
   virtual void cofnij();
   virtual void _updateBackCards();
+  // Drops the entries whose undo would bring back a card twice or one that is gone: moves the
+  // journal does not record (restores, the reserve, events) take cards out from under them.
+  virtual void _dropInvalidUndo();
 
   // The current profile (the profile manager's); none when no player is known.
   virtual TProfile* profile();
@@ -237,6 +256,8 @@ class TMainGame : public TEkran {
   void _creditGoal(bool sideA);
   void _flyOff(const TCardPtr& card, int yMin, int yMax, int delay);
   void _foundBonus(const TCardPtr& card, int bonusC, int x, int y);
+  std::vector<std::shared_ptr<TCardPair>> _pairsIn(TCardList cards);
+  void _writeDeckLog(const std::string& text);
 };
 using TMainGamePtr = std::shared_ptr<TMainGame>;
 

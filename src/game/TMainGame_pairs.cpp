@@ -14,6 +14,7 @@
 #include "game/TCard.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
+#include "game/TZdarzenie.h"
 #include "platform/Clock.h"
 #include "platform/Gfx.h"
 #include "tournament/TMecz.h"
@@ -60,7 +61,8 @@ void TMainGame::clickCard(TCardPtr card) {
   }
   // A pair.
   const TDimPtr t1 = copyOf(eraseDim[0]), t2 = copyOf(eraseDim[1]);
-  journalMatch(picked, card, t1, t2);
+  const std::shared_ptr<TZdarzenie> entry = createMatchUndo(picked, card, t1, t2);
+  zdarzenie(entry);
   const bool run = matchSequenceRight(card) == 1;
   if (!run) {
     for (const TCardPtr& c : TCardList(*erasedCards)) c->eraseDefinitly(0);
@@ -93,7 +95,11 @@ void TMainGame::clickCard(TCardPtr card) {
     offset += 40;
   }
   if (run) addScoreCaption(1, "SEQ", x, y + offset);
+  const std::vector<std::shared_ptr<TObject>> before = bowsList->items();
   addScore(scoring::withPass(base, d), card, picked);
+  // The pair's points fly in bows of their own, which an undo of the pair calls back.
+  for (const std::shared_ptr<TObject>& bow : bowsList->items())
+    if (std::find(before.begin(), before.end(), bow) == before.end()) entry->bows.push_back(bow);
   picked = nullptr;
   specClicked = nullptr;
 }

@@ -190,6 +190,8 @@ void TMainGame::update() {
   _updateBackCards();
   updateAllCaptions(captionsList);
   _updateHint();
+  // The undo button is offered only for a move that can still be played back.
+  _dropInvalidUndo();
   _updateGUI();
   _updatePaires();
 }
@@ -357,7 +359,7 @@ void TMainGame::_updateGUI() {
     TProfile* p = profile();
     const bool open = _inputOpen();
     setButton(*Gui, "MENU", open);
-    setButton(*Gui, "shuffle", open && p && p->CReshuffle > 0);
+    setButton(*Gui, "shuffle", open && p && p->CReshuffle > 0 && backCards->empty());
     setButton(*Gui, "back", open && p && p->CUndo > 0 && !zapis.empty());
     setButton(*Gui, "retry", open && p && p->CRetry > 0);
   }

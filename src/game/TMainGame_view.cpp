@@ -4,6 +4,7 @@
 #include "game/CardGameView.h"
 #include "game/EffectHooks.h"
 #include "game/TCard.h"
+#include "game/TCardPair.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "tournament/TProfile.h"
@@ -21,6 +22,9 @@ class TMainGameView : public CardGameView {
   TCardList* additionalCards() override { return game.additionalCards.get(); }
   TCardPtr specOver() override { return game.specOver; }
   TCardPtr specClicked() override { return game.specClicked; }
+  bool isHintCard(const TCard* card) override {
+    return game.hintPair && (game.hintPair->card1.get() == card || game.hintPair->card2.get() == card);
+  }
   void prepareHint() override { game._prepareHint(); }
   void clickSpecCard(const TCardPtr& card) override { game.clickSpecCard(card); }
   void specialEvent(const TCardPtr& card) override { game.specialEvent(card); }

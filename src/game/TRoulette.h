@@ -72,6 +72,8 @@ class TRoulette : public TEkran {
  protected:
   // Reads the outcomes and texts, then the look both roulettes share.
   void _setupRoulette(const std::string& dataPath, const std::string& txtPath);
+  // The ring: the allowed outcomes in a uniformly random order.
+  void _fillRing(const TEventCardList& allowed);
   // Runs frames until the panel has flown out, then forgets the keys pressed meanwhile.
   void _runFrames();
   // Milliseconds between the steps of a new showing.

@@ -10,5 +10,9 @@ class TProfileData : public TObject {
  public:
   std::string name;
   std::string url;
+
+  // The profile's ID: the name of its folder, or, before it has one, the ID of its name
+  // (tournament/ProfileID.cpp).
+  virtual std::string getMyID() const;
 };
 using TProfileDataPtr = std::shared_ptr<TProfileData>;

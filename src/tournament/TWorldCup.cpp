@@ -311,24 +311,6 @@ std::string TWorldCup::nextMeczFazaGrupowa(TProfile& profile) {
   return "TABELE";
 }
 
-std::string TWorldCup::nextMeczFazaPucharowa(TProfile&) {
-  pf::trace("PUCHAR : the knockout rounds are not played yet");
-  return "MAIN-MENU";
-}
-
-std::string TWorldCup::createFazaPucharowa(TProfile& profile) {
-  poziom = 1;
-  profile.levelId = 0;
-  profile.meczID = 4;
-  stworzPoziomy();
-  updateMeczeFazyPucharowej();
-  profile.mecz = getPlayerMecz(4);
-  profile.levelId = 1;
-  return "FAZA-PUCHAROWA-START";
-}
-
-void TWorldCup::updateMeczeFazyPucharowej() {}
-
 TTeamPtr TWorldCup::getZwyciezca1Grupy(int index) {
   if (index < 0 || index >= kGroups || !grupa[static_cast<size_t>(index)]) return nullptr;
   const TTeamList through = getDruzynyWyszlyZGrupy2(*grupa[static_cast<size_t>(index)]);

@@ -3,6 +3,7 @@
 // then four knockout rounds. The player's team plays its matches through the card game; every
 // other match is simulated.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,16 +76,37 @@ class TWorldCup : public TObject {
   virtual void updatemeczeFikcyjneInnychGrup(int position);
   virtual std::string nextMeczFazaGrupowa(TProfile& profile);
 
-  // Knockout phase: the steps the game flow takes there. Until its rounds are played they only
-  // open the phase and hand back to the main menu.
+  // Knockout phase. The step after a won level of the player's knockout match: "MAIN-GAME" for
+  // its next level; when it is over "TABELE" (round won), "WIN-ALL" (final won) or
+  // "FAZA-PUCHAROWA-LOSE".
   virtual std::string nextMeczFazaPucharowa(TProfile& profile);
+  // A level match: the penalty shoot-out decides it.
+  virtual std::string pucharRemis(TProfile& profile);
+  virtual std::string pucharCalyWygrany(TProfile& profile);
+  virtual std::string pucharLose(TProfile& profile);
+  // The round is won: the other matches are played out and the next round is filled.
+  virtual std::string pucharMeczWygrany(TProfile& profile);
+  // Random results for the computer matches of the round being played.
+  virtual void wylosujMecze();
+  // Opens the knockout phase with round 1 filled from the groups.
   virtual std::string createFazaPucharowa(TProfile& profile);
+  virtual void printPoziom(int r);
+  // Match k (from 0) of round r; nullptr when there is none.
+  virtual TMeczPtr getMeczFromPoziom(int r, int k);
 
   // Qualification: the group's winner and runner-up.
   virtual TTeamPtr getZwyciezca1Grupy(int index);
   virtual TTeamPtr getZwyciezca2Grupy(int index);
-  // Fills the round being played from the groups or the round before; the bracket is not played
-  // yet, so the round keeps its empty matches.
+  // The winner of match k (from 1) of round r; on a level score the player's team when it plays
+  // there (it went on through the shoot-out), else side B. nullptr when there is no such match.
+  virtual TTeamPtr getZwyciezcaPoziomu(int r, int k);
+  // Fill round 1 from the groups, rounds 2 to 4 from the winners of the round before; the
+  // player's match of the round becomes a new match of its own template, at 0:0.
+  virtual void updatePoziom1();
+  virtual void updatePoziom2();
+  virtual void updatePoziom3();
+  virtual void updatePoziom4();
+  // Fills the round being played.
   virtual void updateMeczeFazyPucharowej();
   // The end of the group phase: the knockout phase, or "LOSE-THE-WHOLE-GAME" after a message.
   virtual std::string startFazaPucharowa(TProfile& profile);
@@ -92,11 +114,18 @@ class TWorldCup : public TObject {
   virtual int graczWyszedlZgrupy();
   virtual TTeamList getDruzynyWyszlyZGrupy(const TGrupa& group);
   virtual TTeamList getDruzynyWyszlyZGrupy2(const TGrupa& group);
+  // Developer shortcut: every match 4:2 and the whole bracket filled.
+  virtual void goToPucharowa();
 
  private:
   void _simulateUndecided(TGrupa& group, int stopAt);
+  void _updatePoziom(int r);
 };
 using TWorldCupPtr = std::shared_ptr<TWorldCup>;
+
+// The penalty shoot-out of a drawn knockout match (the shoot-out screen's loop): "WIN" when the
+// player won it, else "LOSE". While it is not set a drawn match is lost, with a trace line.
+extern std::function<std::string()>& penaltyShootOut;
 
 // A new tournament for the current profile's team: the draw, then the empty knockout rounds.
 TWorldCupPtr createWorldCup();

@@ -35,12 +35,22 @@ const std::vector<ScreenNeeds>& screenNeeds() {
       {"gfx/gui/options/options.gui",
        {{"ok", "BUTTON"}, {"on", "BUTTON"}, {"off", "BUTTON"}, {"onMute", "BUTTON"}, {"offMute", "BUTTON"},
         {"plus1", "BUTTON"}, {"minus1", "BUTTON"}, {"plus2", "BUTTON"}, {"minus2", "BUTTON"}}},
+      {"gfx/gui/eventPanel/event.gui", {{"stop", "BUTTON"}, {"ok", "BUTTON"}}},
       {"gfx/gui/popUp/popUp.gui", {{"t1", "TEXT"}, {"yes", "BUTTON"}, {"no", "BUTTON"}, {"main", "WINDOW"}}},
       {"gfx/gui/enterText/enterText.gui", {{"text", "TEXT"}, {"ok", "BUTTON"}, {"cancel", "BUTTON"}}},
       {"gfx/gui/resume/resume_quest.gui", {{"resume", "BUTTON"}, {"new", "BUTTON"}, {"exit", "BUTTON"}}},
       {"gfx/gui/resume/resume_free_play.gui", {{"resume", "BUTTON"}, {"new", "BUTTON"}, {"exit", "BUTTON"}}},
       {"gfx/gui/freePlay/freeplay.gui", {{"MENU", "BUTTON"}}},
       {"gfx/gui/more/more.gui", {{"EXIT", "BUTTON"}, {"NEXT", "BUTTON"}, {"PREV", "BUTTON"}}},
+      {"gfx/gui/inGameMenu/inGameMenu.gui",
+       {{"restart", "TEXT_BUTTON"}, {"RESUME", "BUTTON"}, {"OPTIONS", "BUTTON"}, {"MAINMENU", "BUTTON"},
+        {"HELP", "BUTTON"}}},
+      {"gfx/gui/winScreen/winScreen.gui", {{"OK", "BUTTON"}}},
+      {"gfx/gui/loseScreen/loseScreen.gui", {{"RESTART", "BUTTON"}, {"MAIN-MENU", "BUTTON"}}},
+      {"gfx/gui/story/story.gui",
+       {{"textAkt", "TEXT"}, {"textLast", "TEXT"}, {"next", "BUTTON"}, {"prev", "BUTTON"}, {"ok", "BUTTON"},
+        {"skip", "BUTTON"}}},
+      {"gfx/gui/check/check.gui", {{"end", "BUTTON"}, {"shuffle", "TEXT_BUTTON"}, {"retry", "TEXT_BUTTON"}}},
   };
   return table;
 }

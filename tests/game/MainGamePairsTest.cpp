@@ -20,13 +20,17 @@ TEST_F(MainGamePairs, OpenPairsCountPlainFacesReserveAndCollection) {
   collected->spec = 1;
   profile->specCards.push_back(collected);
   EXPECT_EQ(game->countPaires(), 2);
-  // A reserve player pairs with a layout card left over, never with a card on a spot.
+  // A reserve player pairs with a field card left over, one on a spot too, never with a card
+  // already in the reserve.
   auto reserve = std::make_shared<TCard>();
   reserve->cd = getCardData(kReserveCardId);
   reserve->side = 1;
   level->listaRezerwowych.push_back(reserve);
   EXPECT_EQ(game->countPaires(), 3);  // with the 9 of hearts
   level->cards.back()->helpDeck = 1;
+  EXPECT_EQ(game->countPaires(), 3);
+  level->listaRezerwowych.push_back(level->cards.back());
+  level->cards.pop_back();
   EXPECT_EQ(game->countPaires(), 2);
   game->_shuffle = 1;
   EXPECT_EQ(game->countPaires(), 0);

@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the dialog tests: the headless backend with a 1024 x 768 window, the frame clock,
-// a fresh mouse, the window theme, and a screen behind that counts how often it is drawn and
-// updated. The dialogs themselves are created by each test.
+// Fixture of the dialog tests: the shared screen fixture with the frame clock, the window theme,
+// and a screen behind that counts how often it is drawn and updated. The dialogs themselves are
+// created by each test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +16,7 @@
 #include "gui/TTheme.h"
 #include "platform/Gfx.h"
 #include "platform/Headless.h"
-#include "support/HeadlessTest.h"
+#include "support/ScreenTest.h"
 
 // Test binaries hold several suites' helpers: these names stay in their own namespace.
 namespace dialog_test {
@@ -50,17 +50,13 @@ class RecordingSnd : public TGlobalSnd {
   void over() override {}
 };
 
-class DialogTest : public HeadlessTest {
+class DialogTest : public ScreenTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    ASSERT_TRUE(pf::openGraphics(1024, 768, 0, 60));
-    pf::setVirtualResolution(1024, 768);
-    pf::resetDrawState();
+    ScreenTest::SetUp();
     deltaTime = TDeltaTime::Create(60);
     // The first reading measures from the clock's start; the loops then see one frame at a time.
     updateDelta();
-    mouse = std::make_shared<TMouse>();
     snd = std::make_shared<RecordingSnd>();
     globalSnd = snd;
     windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
@@ -68,16 +64,8 @@ class DialogTest : public HeadlessTest {
   }
   void TearDown() override {
     globalSnd = nullptr;
-    mouse.reset();
-    deltaTime.reset();
-    HeadlessTest::TearDown();
+    ScreenTest::TearDown();
   }
-
-  // The frame being drawn: the one whose input a loop sees now.
-  static int frameNow() { return pf::headless::frameCount() + 1; }
-  // The centre of a widget's rectangle, where a click lands on it.
-  static float centreX(const TGuiObjectPtr& w) { return (w->dim->x1 + w->dim->x2) / 2; }
-  static float centreY(const TGuiObjectPtr& w) { return (w->dim->y1 + w->dim->y2) / 2; }
 
   std::shared_ptr<RecordingSnd> snd;
   BehindScreen behind;

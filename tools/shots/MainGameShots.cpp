@@ -1,5 +1,6 @@
 // The card-game screen on the first level of the campaign: at the deal, in mid-play with a pair
 // flying and its captions, and with the goal meter just short of a goal.
+#include <cstdio>
 #include <memory>
 
 #include "Shots.h"
@@ -11,6 +12,7 @@
 #include "game/Particles.h"
 #include "game/TBackground.h"
 #include "game/TCard.h"
+#include "game/TDecision.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "platform/Clock.h"
@@ -93,4 +95,31 @@ PD_SHOT(maingame) {
   scene.frames(50);
   ok = scene.save(out, "maingame-meter-near-full.png") && ok;
   return ok;
+}
+
+// The hint pulsing on a pair at its widest, and the no-moves dialog over the level with no
+// retry left.
+PD_SHOT(rules) {
+  startShot();
+  GameScene scene;
+  scene.frames(200);
+  mainGame->hintTime = 0;
+  scene.frames(20);
+  bool ok = mainGame->hintPair != nullptr;
+  if (!ok) std::fprintf(stderr, "rules: no pair to hint at\n");
+  ok = scene.save(out, "rules-hint.png") && ok;
+
+  auto dialog = std::make_shared<TDecision>();
+  dialog->setup();
+  scene.profile->CReshuffle = 2;
+  scene.profile->CRetry = 0;
+  dialog->prepare();
+  dialog->alpha = dialog->dAlpha = 1;
+  for (int i = 0; i < 3; ++i) {
+    pf::headless::advanceTime(17);
+    dialog->update();
+  }
+  pf::cls();
+  dialog->draw();
+  return savedShot(out, "rules-no-moves.png") && ok;
 }

@@ -1,0 +1,63 @@
+#include "game/TEventPanel.h"
+
+#include <algorithm>
+
+#include "game/EventEffects.h"
+#include "game/TMainGame.h"
+#include "frame/globals.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Trace.h"
+#include "tournament/TProfile.h"
+
+namespace {
+
+bool cheatsOn() { return pf::fileType("cheats.txt") == 1; }
+
+// Events kept out of a campaign's first three levels: cards lost, a collected card lost and a
+// goal for the opponent.
+bool hurtsBeginners(const TEventCard& event) {
+  return event.id == 2 || event.id == 3 || event.id == 12 || event.id == 13;
+}
+
+}  // namespace
+
+void TEventPanel::setup() { _setupRoulette("data/events.dat", "txt/events.txt"); }
+
+int TEventPanel::_firstStepTime() const { return 100; }
+
+void TEventPanel::prepare() {
+  _prepareStart();
+  _prepareCards();
+  _preparePick();
+  _prepareGui();
+}
+
+void TEventPanel::_prepareCards() {
+  TEventCardList allowed = listaEventow;
+  TProfilePtr p = currentProfile();
+  if (p && p->meczID == 1 && p->levelId < 4)
+    allowed.erase(std::remove_if(allowed.begin(), allowed.end(),
+                                 [](const TEventCardPtr& e) { return hurtsBeginners(*e); }),
+                  allowed.end());
+  _fillRing(allowed);
+}
+
+void TEventPanel::_controlInput() {
+  TRoulette::_controlInput();
+  if (cheatsOn() && pf::keyHit(pf::VK_SPACE) > 0) stepTime = 1000;
+}
+
+int TEventPanel::mainLoop() {
+  if (_running) return 0;
+  prepare();
+  if (events.empty()) {
+    // Nothing to draw: the event card is simply used up.
+    pf::trace("EVENT PANEL : no event to show");
+  } else {
+    _runFrames();
+  }
+  if (mainGame) mainGame->_prepareHint();
+  if (pickedEvent) runEventEffect(pickedEvent->id);
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "screens/TMatchStartInfo.h"
+
+int TMatchStartInfo::mainLoop() { return 0; }
