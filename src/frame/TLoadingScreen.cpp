@@ -9,6 +9,10 @@
 #include "game/TCardData.h"
 #include "game/TDecision.h"
 #include "game/TEnemyGoal.h"
+#include "game/TFind3Cards.h"
+#include "game/TFindBall.h"
+#include "game/TPenaltyKick.h"
+#include "game/TRemis.h"
 #include "game/TEventPanel.h"
 #include "gui/TTheme.h"
 #include "screens/TCredits.h"
@@ -85,12 +89,15 @@ void TLoadingScreen::PART2() {
 
 void TLoadingScreen::PART3() {
   levelManager->setup();
+  findBallGame->setup();
+  penaltyKickGame->setup();
   globalSnd->_setupExctMusic(2);
   globalSnd->_setupExctMusic(5);
   globalSnd->_setupExctMusic(8);
   globalSnd->_setupExctComments(4);
   creditsScreen->setup();
   helpScreen->setup();
+  remisScreen->setup();
   decisionScreen->setup();
   progress();
 }
@@ -117,6 +124,7 @@ void TLoadingScreen::PART5() {
   globalSnd->_setupExctMusic(4);
   globalSnd->_setupExctMusic(7);
   moreGamesScreen->setup();
+  find3CardsGame->setup();
   enemyGoalPanel->setup();
   tutorialScreen->setup();
   progress();

@@ -5,10 +5,16 @@
 #include "frame/TOptions.h"
 #include "game/Captions.h"
 #include "game/Particles.h"
+#include "game/EventEffects.h"
+#include "game/MiniGames.h"
 #include "game/TDecision.h"
 #include "game/TEnemyGoal.h"
 #include "game/TEventPanel.h"
+#include "game/TFind3Cards.h"
+#include "game/TFindBall.h"
 #include "game/TMainGame.h"
+#include "game/TPenaltyKick.h"
+#include "game/TRemis.h"
 #include "screens/TCredits.h"
 #include "screens/TInGameMenu.h"
 #include "screens/TLoseScreen.h"
@@ -29,6 +35,9 @@ using Global = std::shared_ptr<T>;
 Global<TDeltaTime>& deltaTime = keptForever<Global<TDeltaTime>>();
 Global<TMainGame>& mainGame = keptForever<Global<TMainGame>>();
 Global<TStory>& storyScreen = keptForever<Global<TStory>>();
+Global<TFindBall>& findBallGame = keptForever<Global<TFindBall>>();
+Global<TPenaltyKick>& penaltyKickGame = keptForever<Global<TPenaltyKick>>();
+Global<TFind3Cards>& find3CardsGame = keptForever<Global<TFind3Cards>>();
 Global<TLoseScreen>& loseScreen = keptForever<Global<TLoseScreen>>();
 Global<TWinScreen>& winScreen = keptForever<Global<TWinScreen>>();
 Global<TInGameMenu>& inGameMenu = keptForever<Global<TInGameMenu>>();
@@ -43,6 +52,7 @@ Global<TTutorialScreen>& tutorialScreen = keptForever<Global<TTutorialScreen>>()
 Global<TCredits>& creditsScreen = keptForever<Global<TCredits>>();
 Global<TDecision>& decisionScreen = keptForever<Global<TDecision>>();
 Global<TTutorialScreen>& helpScreen = keptForever<Global<TTutorialScreen>>();
+Global<TRemis>& remisScreen = keptForever<Global<TRemis>>();
 Global<TGlobalSnd>& globalSnd = keptForever<Global<TGlobalSnd>>();
 Global<TOptions>& options = keptForever<Global<TOptions>>();
 Global<TLoadingScreen>& loadingScreen = keptForever<Global<TLoadingScreen>>();
@@ -58,6 +68,9 @@ int guiReloadEnabled = 0;
 void createGlobals() {
   mainGame = std::make_shared<TMainGame>();
   storyScreen = std::make_shared<TStory>();
+  findBallGame = std::make_shared<TFindBall>();
+  penaltyKickGame = std::make_shared<TPenaltyKick>();
+  find3CardsGame = std::make_shared<TFind3Cards>();
   loseScreen = std::make_shared<TLoseScreen>();
   winScreen = std::make_shared<TWinScreen>();
   inGameMenu = std::make_shared<TInGameMenu>();
@@ -72,6 +85,7 @@ void createGlobals() {
   creditsScreen = std::make_shared<TCredits>();
   decisionScreen = std::make_shared<TDecision>();
   helpScreen = std::make_shared<TTutorialScreen>();
+  remisScreen = std::make_shared<TRemis>();
   levelManager = std::make_shared<TLevelManager>();
   globalSnd = std::make_shared<TGlobalSnd>();
   options = std::make_shared<TOptions>();
@@ -92,6 +106,14 @@ void connectScreens() {
   mainGame->screens.winScreen = [] { return winScreen->mainLoop(); };
   mainGame->screens.loseScreen = [] { return loseScreen->mainLoop(); };
   inGameMenu->help = [] { helpScreen->mainLoop(); };
+  // The mini-games are played on the event roulette's board.
+  miniGameBoard.panel = [] { return eventPanel->img; };
+  miniGameBoard.fade = [] { return eventPanel->fade; };
+  eventMiniGames().findBall = [] { return findBallGame->mainLoop(); };
+  eventMiniGames().penaltyKick = [] { return penaltyKickGame->mainLoop(nullptr); };
+  eventMiniGames().findThreeCards = [] { return find3CardsGame->mainLoop(); };
+  remisScreen->screens.playerKick = [](TEkran* s) { return penaltyKickGame->mainLoop(s); };
+  remisScreen->screens.opponentKick = [](TEkran* s) { return enemyGoalPanel->mainLoop(s); };
 }
 
 void saveProfiles() {}

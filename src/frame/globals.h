@@ -11,6 +11,10 @@
 
 class TMainGame;
 class TStory;
+class TFindBall;
+class TPenaltyKick;
+class TFind3Cards;
+class TRemis;
 class TLoseScreen;
 class TWinScreen;
 class TInGameMenu;
@@ -32,6 +36,9 @@ class TLoadingScreen;
 extern std::shared_ptr<TDeltaTime>& deltaTime;
 extern std::shared_ptr<TMainGame>& mainGame;
 extern std::shared_ptr<TStory>& storyScreen;
+extern std::shared_ptr<TFindBall>& findBallGame;
+extern std::shared_ptr<TPenaltyKick>& penaltyKickGame;
+extern std::shared_ptr<TFind3Cards>& find3CardsGame;
 extern std::shared_ptr<TLoseScreen>& loseScreen;
 extern std::shared_ptr<TWinScreen>& winScreen;
 extern std::shared_ptr<TInGameMenu>& inGameMenu;
@@ -46,6 +53,7 @@ extern std::shared_ptr<TTutorialScreen>& tutorialScreen;
 extern std::shared_ptr<TCredits>& creditsScreen;
 extern std::shared_ptr<TDecision>& decisionScreen;
 extern std::shared_ptr<TTutorialScreen>& helpScreen;
+extern std::shared_ptr<TRemis>& remisScreen;
 extern std::shared_ptr<TGlobalSnd>& globalSnd;
 extern std::shared_ptr<TOptions>& options;
 extern std::shared_ptr<TLoadingScreen>& loadingScreen;

@@ -12,7 +12,7 @@ namespace {
 
 // Nothing to draw: a paint that changes no pixel or a viewport with no room.
 bool invisible(const Paint& paint, const PixelBox& clip) {
-  if (clip.empty()) return true;
+  if (clip.empty() || headlessSkipsPixels()) return true;
   return paint.a == 0 && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_LIGHT);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileDialog.h"
+
 namespace pf::headless {
 
 struct FrameLimitExceeded : std::runtime_error {
@@ -21,6 +23,9 @@ struct Options {
   // Presented frames after which flip() throws FrameLimitExceeded; 0 for no limit.
   int frameLimit = 20000;
   int startMs = 100000;
+  // false: drawing calls change no pixel (measuring still works). Long tests of game logic run
+  // many times faster that way; tests that look at the picture keep it true.
+  bool drawPixels = true;
 };
 
 // Starts (or restarts, forgetting all state but loaded images) the headless backend.
@@ -68,5 +73,10 @@ void clearMessageBoxes();
 // Web addresses that openUrl accepted since start; nothing is opened headless.
 const std::vector<std::string>& openedUrls();
 void clearOpenedUrls();
+// File dialogs: each one shown takes the next queued answer ("" cancels); with none queued the
+// caller's fallback asks. Every request is recorded.
+void queueFileDialogAnswer(const std::string& path);
+const std::vector<FileDialogRequest>& fileDialogRequests();
+void clearFileDialogs();
 
 }  // namespace pf::headless

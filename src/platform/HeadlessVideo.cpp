@@ -59,6 +59,8 @@ void headlessFrameDone() {
   if (s.callback) s.callback(s.frames + 1);
 }
 
+bool headlessSkipsPixels() { return headlessActive() && !state().options.drawPixels; }
+
 int headlessDesktopWidth() { return state().options.desktopWidth; }
 int headlessDesktopHeight() { return state().options.desktopHeight; }
 

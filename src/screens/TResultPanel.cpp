@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kPerSpeed = 0.02f;
+constexpr float kPerSnap = 0.0005f;
 constexpr float kPi = 3.14159265f;
 
 float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
@@ -66,7 +67,11 @@ std::string TResultPanel::mainLoop() {
   return _files.result;
 }
 
-void TResultPanel::_updatePer() { easeToward(per, dPer, kPerSpeed, frameDelta); }
+void TResultPanel::_updatePer() {
+  easeToward(per, dPer, kPerSpeed, frameDelta);
+  // Fifty steps of 0.02 fall a hair short of 1 in single precision; the panel is in after 50.
+  if (std::fabs(per - dPer) < kPerSnap) per = dPer;
+}
 
 void TResultPanel::_updateEfekt() {
   if (in == 1) {

@@ -18,6 +18,8 @@ TProfilePtr currentProfile() { return profileSource ? profileSource() : nullptr;
 
 void setCurrentProfileSource(TProfilePtr (*source)()) { profileSource = source; }
 
+TProfilePtr (*currentProfileSource())() { return profileSource; }
+
 int TProfile::canResumeQuest() { return questLevel ? 1 : 0; }
 
 int TProfile::checkWorldCupData() { return 0; }

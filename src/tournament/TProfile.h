@@ -83,3 +83,5 @@ using TProfilePtr = std::shared_ptr<TProfile>;
 // manager connects its source; nothing else sets it.
 TProfilePtr currentProfile();
 void setCurrentProfileSource(TProfilePtr (*source)());
+// The source connected now (nullptr when none), so that a stand-in can be put back.
+TProfilePtr (*currentProfileSource())();

@@ -183,7 +183,7 @@ void TProfileManager::createNewProfile() {
   const std::string name = askName(behind, "", 1);
   if (name == "//") return;
   if (_nameTaken(profiles, name, nullptr)) {
-    if (popUpScreen) showMessage(popupTextTaken, behind);
+    showMessage(popupTextTaken, behind);
     return;
   }
   TProfileDataPtr entry = createProfileData(name, _freeID(name));
@@ -342,7 +342,7 @@ void TProfileManager::goNEW() {
   if (name == "//") return;
   // The same name up to letter case would share the other player's folder and overwrite it.
   if (_nameTaken(_profilesList, name, nullptr)) {
-    if (popUpScreen) showMessage(popupTextTaken, this);
+    showMessage(popupTextTaken, this);
     return;
   }
   TProfileDataPtr entry = createProfileData(name, _freeID(name));
@@ -359,7 +359,7 @@ void TProfileManager::goRENAME() {
   const std::string name = askName(this, clicked->name, 1);
   if (name == "//") return;
   if (_nameTaken(_profilesList, name, clicked)) {
-    if (popUpScreen) showMessage(popupTextTaken, this);
+    showMessage(popupTextTaken, this);
     return;
   }
   // The folder, and with it the ID, stays: only the name shown and stored changes.
@@ -367,7 +367,7 @@ void TProfileManager::goRENAME() {
 }
 
 void TProfileManager::goDELETE() {
-  if (!clicked || !popUpScreen) return;
+  if (!clicked) return;
   if (askYesNo(popupTextDelete, this) != 1) return;
   const TProfileDataPtr gone = clicked;
   _profilesList.erase(std::remove(_profilesList.begin(), _profilesList.end(), gone), _profilesList.end());

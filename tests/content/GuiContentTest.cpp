@@ -51,6 +51,13 @@ const std::vector<ScreenNeeds>& screenNeeds() {
        {{"textAkt", "TEXT"}, {"textLast", "TEXT"}, {"next", "BUTTON"}, {"prev", "BUTTON"}, {"ok", "BUTTON"},
         {"skip", "BUTTON"}}},
       {"gfx/gui/check/check.gui", {{"end", "BUTTON"}, {"shuffle", "TEXT_BUTTON"}, {"retry", "TEXT_BUTTON"}}},
+      {"gfx/gui/mainMenu/MainMenu.gui",
+       {{"PLAYQUEST", "BUTTON"}, {"SETTINGS", "BUTTON"}, {"EDITOR", "BUTTON"}, {"CREDITS", "BUTTON"},
+        {"MORE", "BUTTON"}, {"EXIT", "BUTTON"}, {"manager", "TEXT_BUTTON"}}},
+      {"gfx/gui/wyborKraju/wyborKraju.gui", {{"exit", "BUTTON"}, {"next", "BUTTON"}}},
+      {"gfx/gui/profileManager/profileManager.gui",
+       {{"NEW", "BUTTON"}, {"RENAME", "BUTTON"}, {"DELETE", "BUTTON"}, {"OK", "BUTTON"}, {"CANCEL", "BUTTON"},
+        {"UP", "BUTTON"}, {"DOWN", "BUTTON"}}},
   };
   return table;
 }

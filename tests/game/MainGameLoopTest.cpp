@@ -274,7 +274,15 @@ std::string describe(TLevel& level) {
 }
 
 // Every shipped level loads, deals and is played to its end.
-class ShippedLevel : public MainGameTest, public ::testing::WithParamInterface<std::string> {};
+class ShippedLevel : public MainGameTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // Rules only: the picture plays no part, and drawing is most of a frame under the sanitizers.
+  pf::headless::Options headlessOptions() const override {
+    pf::headless::Options o = MainGameTest::headlessOptions();
+    o.drawPixels = false;
+    return o;
+  }
+};
 
 TEST_P(ShippedLevel, IsPlayedToItsEnd) {
   auto level = loadLevel(GetParam());

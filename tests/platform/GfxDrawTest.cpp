@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GfxTestSupport.h"
+#include "platform/Font.h"
 #include "platform/Gfx.h"
 #include "platform/Headless.h"
 
@@ -297,6 +298,28 @@ TEST(GfxSmoothing, FilteredPicturesBlendWhenStretchedAndNearestOnesDoNot) {
   pf::drawImage(sharp, 10, 12);
   for (int x = 10; x < 14; ++x) EXPECT_EQ(canvasAt(x, 12), (Rgba{255, 0, 0})) << x;
   for (int x = 14; x < 18; ++x) EXPECT_EQ(canvasAt(x, 12), (Rgba{0, 0, 255})) << x;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GfxNoPixels, DrawingChangesNothingButMeasuringStillWorks) {
+  pf::headless::Options o;
+  o.drawPixels = false;
+  pf::headless::start(o);
+  ASSERT_TRUE(pf::openGraphics(1024, 768, 0, 60));
+  pf::setClsColor(0, 0, 0);
+  pf::cls();
+  pf::resetDrawState();
+  pf::drawRect(0, 0, 100, 100);
+  auto img = pf::createImage(4, 4);
+  std::fill(img->pixels.begin(), img->pixels.end(), 255);
+  img->changed();
+  pf::drawImage(img, 10, 10);
+  pf::drawText("Goal", 20, 20);
+  EXPECT_EQ(pf::headless::canvasPixel(12, 12) >> 8, 0u);
+  EXPECT_GT(pf::textWidth("Goal"), 0);
 }
 
 }  // namespace

@@ -94,21 +94,6 @@ class TournamentScreenTest : public ScreenTest {
     profile->mecz = profile->worldCup->getMecz(1);
   }
 
-  // Every item drawn since the last clear whose text is `text`.
-  std::vector<DrawnItem> textsNamed(const std::string& text) const {
-    std::vector<DrawnItem> out;
-    for (const auto& item : drawn)
-      if (item.image == nullptr && item.text == text) out.push_back(item);
-    return out;
-  }
-  // The last item of that text drawn in full alpha (the text over its shadow).
-  const DrawnItem* lastOpaque(const std::string& text) const {
-    const DrawnItem* found = nullptr;
-    for (const auto& item : drawn)
-      if (!item.image && item.text == text && item.alpha > 0.6f && !(item.r == 0 && item.g == 0 && item.b == 0 && item.alpha == 0.5f))
-        found = &item;
-    return found;
-  }
   void clearDrawn() {
     drawn.clear();
     wrapped.clear();

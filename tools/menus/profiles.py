@@ -51,10 +51,9 @@ def panel():
             bands.line([(lx0 + 14, top), (lx1 - 14, top)], (255, 255, 255, 16), 1)
     c.paste(bands)
     c.rrect(lx0 - 2, ly0 - 2, lx1 + 2, ly1 + 2, 12, outline=GOLD_DARK + (255,), width=1.5)
-    # The column of buttons and the foot.
+    # The column of buttons.
     col = c.layer()
     col.rrect(COLUMN_X - 40, ly0 - 2, COLUMN_X + 40, ly1 + 2, 12, fill=(0, 0, 0, 40))
-    col.rrect(x0 + 30, y1 - 50, x1 - 30, y1 - 48, 1, fill=GOLD + (110,))
     c.paste(col)
     return c.result()
 

@@ -65,9 +65,9 @@ TEXTS = {
         "Match won!",
         "Match lost",
         "It's a draw",
-        "Great play! The victory is yours.",
-        "Not your day. The opponents were stronger this time.",
-        "All square at the final whistle.",
+        "Great play! The victory is yours and the fans are on their feet.",
+        "Not your day: the opponents were the stronger side this time.",
+        "All square at the final whistle: neither side could find the winner.",
     ],
 }
 
@@ -134,8 +134,9 @@ def tables_back():
 
 
 def cup_back():
-    """The cup-won stadium: the main menu's night stadium (its stands hold the camera flashes of
-    the spots file) lit up in gold, with fireworks over the stands."""
+    """The cup-won stadium: the main menu's night stadium, whose stands hold the spots of the
+    camera flashes (data/spots.dat), lit up in gold, with fireworks over the stands. Without the
+    menu's picture a shipped night background stands in."""
     menu = C.content("gfx", "gui", "mainMenu", "back.jpg")
     if os.path.exists(menu):
         pic = Image.open(menu).convert("RGBA")
@@ -299,7 +300,7 @@ def tab(picked):
         C.glazed(c, lambda g: g.rect(6, 4, TAB_W - 6, 7, C.GOLD + (120,)))
     else:
         c.rrect(0, 0, TAB_W, h, 10, fill=(150, 172, 154, 255))
-        c.rrect(1.5, 1.5, TAB_W - 1.5, h - 1.5, 9, fill=(232, 238, 228, 255))
+        c.rrect(1.5, 1.5, TAB_W - 1.5, h - 1.5, 9, fill=(250, 252, 248, 255))
         C.glazed(c, lambda g: g.rrect(4, 3, TAB_W - 4, h * 0.45, 7, fill=(255, 255, 255, 60)))
     return c.result()
 

@@ -54,6 +54,8 @@ void closeVideo();
 bool refreshHeadlessOutput();
 // Headless: the clock, count, limit and callback of a presented frame.
 void headlessFrameDone();
+// The headless backend was started with drawPixels false.
+bool headlessSkipsPixels();
 int headlessDesktopWidth();
 int headlessDesktopHeight();
 // Composes headless frames in a render-target texture of the software renderer instead of on the
