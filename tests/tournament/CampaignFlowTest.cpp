@@ -135,6 +135,12 @@ TEST_F(CampaignFlow, StepsWithoutACampaignGoBackToTheMainMenu) {
 // profile is saved after every pass as the profile manager does.
 class WholeGroupPhase : public CampaignFlow {
  protected:
+  // Thousands of frames of play: the logic is what is tested, not the pixels.
+  pf::headless::Options headlessOptions() const override {
+    pf::headless::Options o = CampaignFlow::headlessOptions();
+    o.drawPixels = false;
+    return o;
+  }
   void SetUp() override {
     CampaignFlow::SetUp();
     // Small goal meters and no attacks: the player scores goals and the opponents none.
