@@ -20,6 +20,10 @@ void TEditor::_dropEditing() {
 
 void TEditor::newLevel() {
   level = createEmptyLevel();
+  // Where the shipped levels keep their deck: lower, the bottom panel would hide it in play.
+  level->deckX = 790;
+  level->deckY = 585;
+  level->countSpots();
   level->addDeck(getPlainCardsData());
   _dropEditing();
 }
@@ -50,7 +54,11 @@ std::string TEditor::askFileName(const pf::FileDialogRequest& request) {
   for (;;) {
     const std::string typed = pf::trimText(enterTextScreen->mainloop(this, request.title, "", 0));
     if (typed == "//" || typed.empty()) return {};
-    const std::string path = pf::fileInFolder(request.folder, typed);
+    // A name typed without the extension still names a level file.
+    std::string name = typed;
+    const std::string ext = ".lvl";
+    if (name.size() < ext.size() || !pf::equalsNoCase(name.substr(name.size() - ext.size()), ext)) name += ext;
+    const std::string path = pf::fileInFolder(request.folder, name);
     if (path.empty()) {
       showMessage("Type the name of a file in the levels folder, without \"/\" or \"..\".", this);
       continue;

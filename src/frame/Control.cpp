@@ -1,8 +1,15 @@
 #include "frame/Control.h"
 
+#include "editor/TEditor.h"
 #include "frame/globals.h"
 #include "game/TMainGame.h"
+#include "screens/TFazaPucharowa.h"
+#include "screens/TLoseGame.h"
+#include "screens/TMainMenu.h"
 #include "screens/TMoreGames.h"
+#include "screens/TPucharowaLose.h"
+#include "screens/TTabele.h"
+#include "screens/TWinCup.h"
 #include "screens/TStory.h"
 #include "screens/TTutorialScreen.h"
 #include "platform/App.h"
@@ -17,12 +24,6 @@ std::string Control::GAME_TYPE = "QUEST";
 
 namespace {
 
-// Locations whose screens are not in the game yet end the run instead of spinning.
-std::string notBuiltYet(const char* location) {
-  pf::trace(std::string("Location not available yet : ") + location);
-  return "END";
-}
-
 void defaultAfterLocation() {
   saveProfiles();
   pf::pollSystem();
@@ -36,15 +37,15 @@ void defaultAfterLocation() {
 
 std::vector<Control::Route> defaultRoutes() {
   return {
-      {"MAIN-MENU", [] { return notBuiltYet("MAIN-MENU"); }},
+      {"MAIN-MENU", [] { return mainMenuScreen->mainLoop(); }},
       {"MAIN-GAME", [] { return mainGame->mainLoop(0); }},
       {"STORY", [] { return storyScreen->mainLoop(); }},
-      {"TABELE", [] { return notBuiltYet("TABELE"); }},
-      {"EDITOR", [] { return notBuiltYet("EDITOR"); }},
-      {"FAZA-PUCHAROWA-START", [] { return notBuiltYet("FAZA-PUCHAROWA-START"); }},
-      {"LOSE-THE-WHOLE-GAME", [] { return notBuiltYet("LOSE-THE-WHOLE-GAME"); }},
-      {"FAZA-PUCHAROWA-LOSE", [] { return notBuiltYet("FAZA-PUCHAROWA-LOSE"); }},
-      {"WIN-ALL", [] { return notBuiltYet("WIN-ALL"); }},
+      {"TABELE", [] { return tabeleScreen->mainLoop(); }},
+      {"EDITOR", [] { return editorScreen->mainLoop(); }},
+      {"FAZA-PUCHAROWA-START", [] { return fazaPucharowaScreen->mainLoop(); }},
+      {"LOSE-THE-WHOLE-GAME", [] { return loseGameScreen->mainLoop(); }},
+      {"FAZA-PUCHAROWA-LOSE", [] { return pucharowaLoseScreen->mainLoop(); }},
+      {"WIN-ALL", [] { return winCupScreen->mainLoop(); }},
       {"MORE", [] { return moreGamesScreen->mainLoop(); }},
       {"TUTORIAL", [] { return tutorialScreen->mainLoop(); }},
       {"NEW-QUEST", [] { return Control::NEW_Quest(); }},
@@ -117,7 +118,6 @@ bool startCampaign(TProfile& profile) {
 std::function<void()> Control::showHelp = [] {
   if (helpScreen) helpScreen->mainLoop();
 };
-// The match end information screen is not in the game yet.
 std::function<void()> Control::showMatchEndInfo;
 
 std::string Control::NEW_Quest() {

@@ -11,6 +11,7 @@
 #include "frame/globals.h"
 #include "platform/Audio.h"
 #include "screens/LogoIntro.h"
+#include "screens/TMainMenu.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -88,7 +89,7 @@ int startUp() {
 }
 
 int runGame() {
-  loadingScreen->_prepareDelta();
+  mainMenuScreen->_prepareDelta();
   Control::start();
   Control::mainLoop();
   return 0;

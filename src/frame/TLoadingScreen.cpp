@@ -2,6 +2,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
+#include "editor/TEditor.h"
 #include "frame/TOptions.h"
 #include "game/Captions.h"
 #include "game/Particles.h"
@@ -14,7 +15,17 @@
 #include "game/TPenaltyKick.h"
 #include "game/TRemis.h"
 #include "game/TEventPanel.h"
+#include "game/TKonfetti.h"
 #include "gui/TTheme.h"
+#include "screens/TFazaPucharowa.h"
+#include "screens/TLoseGame.h"
+#include "screens/TMatchEndInfo.h"
+#include "screens/TMainMenu.h"
+#include "screens/TMatchStartInfo.h"
+#include "screens/TPucharowaLose.h"
+#include "screens/TTabele.h"
+#include "screens/TWinCup.h"
+#include "screens/TWyborKraju.h"
 #include "screens/TCredits.h"
 #include "screens/TEnterText.h"
 #include "screens/TInGameMenu.h"
@@ -24,6 +35,8 @@
 #include "screens/TPopUp.h"
 #include "screens/TQuestContinue.h"
 #include "tournament/TLevelManager.h"
+#include "tournament/TProfileManager.h"
+#include "tournament/Teksty.h"
 #include "tournament/TTeam.h"
 #include "game/TMainGame.h"
 #include "frame/globals.h"
@@ -69,6 +82,8 @@ void TLoadingScreen::PART1() {
   drawNormal();
   windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
   mainGame->setup();
+  tabeleScreen->setup();
+  Teksty::setup();
   globalSnd->setup();
   globalSnd->_setupExctComments(1);
   globalSnd->_setupExctComments(2);
@@ -76,6 +91,7 @@ void TLoadingScreen::PART1() {
 }
 
 void TLoadingScreen::PART2() {
+  mainMenuScreen->setup();
   winScreen->setup();
   inGameMenu->setup();
   popUpScreen->setup();
@@ -88,7 +104,9 @@ void TLoadingScreen::PART2() {
 }
 
 void TLoadingScreen::PART3() {
+  wyborKrajuScreen->setup();
   levelManager->setup();
+  profileManager->setup();
   findBallGame->setup();
   penaltyKickGame->setup();
   globalSnd->_setupExctMusic(2);
@@ -105,6 +123,7 @@ void TLoadingScreen::PART3() {
 void TLoadingScreen::PART4() {
   options->setup();
   setup();
+  editorScreen->setup();
   loadCardsData();
   loadSpecCardsData();
   loadPowerUpData();
@@ -120,9 +139,17 @@ void TLoadingScreen::PART4() {
 }
 
 void TLoadingScreen::PART5() {
+  profileManager->loadProfiles();
   globalSnd->_setupExctComments(6);
   globalSnd->_setupExctMusic(4);
   globalSnd->_setupExctMusic(7);
+  loseGameScreen->setup();
+  fazaPucharowaScreen->setup();
+  TKonfetti::setup();
+  pucharowaLoseScreen->setup();
+  winCupScreen->setup();
+  matchStartInfoScreen->setup();
+  matchEndInfoScreen->setup();
   moreGamesScreen->setup();
   find3CardsGame->setup();
   enemyGoalPanel->setup();

@@ -1,6 +1,8 @@
 #include "frame/globals.h"
 
 #include "audio/TGlobalSnd.h"
+#include "editor/TEditor.h"
+#include "frame/Control.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOptions.h"
 #include "game/Captions.h"
@@ -15,7 +17,18 @@
 #include "game/TMainGame.h"
 #include "game/TPenaltyKick.h"
 #include "game/TRemis.h"
+#include "game/TKonfetti.h"
 #include "screens/TCredits.h"
+#include "screens/TFazaPucharowa.h"
+#include "screens/TLoseGame.h"
+#include "screens/TMatchEndInfo.h"
+#include "screens/TMainMenu.h"
+#include "screens/TMatchStartInfo.h"
+#include "screens/TPucharowaLose.h"
+#include "screens/TTabele.h"
+#include "screens/TWinCup.h"
+#include "screens/TWyborKraju.h"
+#include "tournament/TWorldCup.h"
 #include "screens/TInGameMenu.h"
 #include "screens/TLoseScreen.h"
 #include "screens/TStory.h"
@@ -28,12 +41,14 @@
 #include "screens/TQuestContinue.h"
 #include "screens/TTutorialScreen.h"
 #include "tournament/TLevelManager.h"
+#include "tournament/TProfileManager.h"
 
 template <class T>
 using Global = std::shared_ptr<T>;
 
 Global<TDeltaTime>& deltaTime = keptForever<Global<TDeltaTime>>();
 Global<TMainGame>& mainGame = keptForever<Global<TMainGame>>();
+Global<TTabele>& tabeleScreen = keptForever<Global<TTabele>>();
 Global<TStory>& storyScreen = keptForever<Global<TStory>>();
 Global<TFindBall>& findBallGame = keptForever<Global<TFindBall>>();
 Global<TPenaltyKick>& penaltyKickGame = keptForever<Global<TPenaltyKick>>();
@@ -47,6 +62,12 @@ Global<TFreePlayContinue>& freePlayContinueScreen = keptForever<Global<TFreePlay
 Global<TQuestContinue>& questContinueScreen = keptForever<Global<TQuestContinue>>();
 Global<TEnterText>& enterTextScreen = keptForever<Global<TEnterText>>();
 Global<TEventPanel>& eventPanel = keptForever<Global<TEventPanel>>();
+Global<TFazaPucharowa>& fazaPucharowaScreen = keptForever<Global<TFazaPucharowa>>();
+Global<TLoseGame>& loseGameScreen = keptForever<Global<TLoseGame>>();
+Global<TPucharowaLose>& pucharowaLoseScreen = keptForever<Global<TPucharowaLose>>();
+Global<TWinCup>& winCupScreen = keptForever<Global<TWinCup>>();
+Global<TMatchStartInfo>& matchStartInfoScreen = keptForever<Global<TMatchStartInfo>>();
+Global<TMatchEndInfo>& matchEndInfoScreen = keptForever<Global<TMatchEndInfo>>();
 Global<TEnemyGoal>& enemyGoalPanel = keptForever<Global<TEnemyGoal>>();
 Global<TTutorialScreen>& tutorialScreen = keptForever<Global<TTutorialScreen>>();
 Global<TCredits>& creditsScreen = keptForever<Global<TCredits>>();
@@ -57,6 +78,7 @@ Global<TGlobalSnd>& globalSnd = keptForever<Global<TGlobalSnd>>();
 Global<TOptions>& options = keptForever<Global<TOptions>>();
 Global<TLoadingScreen>& loadingScreen = keptForever<Global<TLoadingScreen>>();
 Global<TMouse>& mouse = keptForever<Global<TMouse>>();
+Global<TEditor>& editorScreen = keptForever<Global<TEditor>>();
 Global<TMoreGames>& moreGamesScreen = keptForever<Global<TMoreGames>>();
 
 std::string& pauseText = keptForever<std::string>();
@@ -67,10 +89,12 @@ int guiReloadEnabled = 0;
 // In the order of the main body's table; the frame clock is made before the others.
 void createGlobals() {
   mainGame = std::make_shared<TMainGame>();
+  tabeleScreen = std::make_shared<TTabele>();
   storyScreen = std::make_shared<TStory>();
   findBallGame = std::make_shared<TFindBall>();
   penaltyKickGame = std::make_shared<TPenaltyKick>();
   find3CardsGame = std::make_shared<TFind3Cards>();
+  mainMenuScreen = std::make_shared<TMainMenu>();
   loseScreen = std::make_shared<TLoseScreen>();
   winScreen = std::make_shared<TWinScreen>();
   inGameMenu = std::make_shared<TInGameMenu>();
@@ -80,6 +104,13 @@ void createGlobals() {
   questContinueScreen = std::make_shared<TQuestContinue>();
   enterTextScreen = std::make_shared<TEnterText>();
   eventPanel = std::make_shared<TEventPanel>();
+  wyborKrajuScreen = std::make_shared<TWyborKraju>();
+  fazaPucharowaScreen = std::make_shared<TFazaPucharowa>();
+  loseGameScreen = std::make_shared<TLoseGame>();
+  pucharowaLoseScreen = std::make_shared<TPucharowaLose>();
+  winCupScreen = std::make_shared<TWinCup>();
+  matchStartInfoScreen = std::make_shared<TMatchStartInfo>();
+  matchEndInfoScreen = std::make_shared<TMatchEndInfo>();
   enemyGoalPanel = std::make_shared<TEnemyGoal>();
   tutorialScreen = std::make_shared<TTutorialScreen>();
   creditsScreen = std::make_shared<TCredits>();
@@ -87,10 +118,12 @@ void createGlobals() {
   helpScreen = std::make_shared<TTutorialScreen>();
   remisScreen = std::make_shared<TRemis>();
   levelManager = std::make_shared<TLevelManager>();
+  profileManager = std::make_shared<TProfileManager>();
   globalSnd = std::make_shared<TGlobalSnd>();
   options = std::make_shared<TOptions>();
   loadingScreen = std::make_shared<TLoadingScreen>();
   mouse = std::make_shared<TMouse>();
+  editorScreen = std::make_shared<TEditor>();
   moreGamesScreen = std::make_shared<TMoreGames>();
   // The lists of cards, backgrounds and teams are kept forever and start empty.
   particlesList = std::make_shared<TParticleList>();
@@ -105,6 +138,7 @@ void connectScreens() {
   mainGame->screens.inGameMenu = [] { return inGameMenu->mainLoop(); };
   mainGame->screens.winScreen = [] { return winScreen->mainLoop(); };
   mainGame->screens.loseScreen = [] { return loseScreen->mainLoop(); };
+  mainGame->screens.matchStartInfo = [] { return matchStartInfoScreen->mainLoop(); };
   inGameMenu->help = [] { helpScreen->mainLoop(); };
   // The mini-games are played on the event roulette's board.
   miniGameBoard.panel = [] { return eventPanel->img; };
@@ -113,10 +147,17 @@ void connectScreens() {
   eventMiniGames().penaltyKick = [] { return penaltyKickGame->mainLoop(nullptr); };
   eventMiniGames().findThreeCards = [] { return find3CardsGame->mainLoop(); };
   remisScreen->screens.playerKick = [](TEkran* s) { return penaltyKickGame->mainLoop(s); };
+  penaltyShootOut = [] { return remisScreen->mainLoop(); };
+  Control::showMatchEndInfo = [] { matchEndInfoScreen->mainLoop(); };
   remisScreen->screens.opponentKick = [](TEkran* s) { return enemyGoalPanel->mainLoop(s); };
+  mainMenuScreen->developerScreens = {[] { findBallGame->mainLoop(); }, [] { penaltyKickGame->mainLoop(nullptr); },
+                                      [] { find3CardsGame->mainLoop(); }, [] { remisScreen->mainLoop(); },
+                                      [] { winCupScreen->mainLoop(); }};
 }
 
-void saveProfiles() {}
+void saveProfiles() {
+  if (profileManager) profileManager->save();
+}
 
 void updateSoundManager() {
   if (globalSnd) globalSnd->update();

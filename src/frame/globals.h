@@ -10,6 +10,13 @@
 #include "platform/Gfx.h"
 
 class TMainGame;
+class TTabele;
+class TFazaPucharowa;
+class TLoseGame;
+class TPucharowaLose;
+class TWinCup;
+class TMatchStartInfo;
+class TMatchEndInfo;
 class TStory;
 class TFindBall;
 class TPenaltyKick;
@@ -32,9 +39,11 @@ class TDecision;
 class TGlobalSnd;
 class TOptions;
 class TLoadingScreen;
+class TEditor;
 
 extern std::shared_ptr<TDeltaTime>& deltaTime;
 extern std::shared_ptr<TMainGame>& mainGame;
+extern std::shared_ptr<TTabele>& tabeleScreen;
 extern std::shared_ptr<TStory>& storyScreen;
 extern std::shared_ptr<TFindBall>& findBallGame;
 extern std::shared_ptr<TPenaltyKick>& penaltyKickGame;
@@ -48,6 +57,12 @@ extern std::shared_ptr<TFreePlayContinue>& freePlayContinueScreen;
 extern std::shared_ptr<TQuestContinue>& questContinueScreen;
 extern std::shared_ptr<TEnterText>& enterTextScreen;
 extern std::shared_ptr<TEventPanel>& eventPanel;
+extern std::shared_ptr<TFazaPucharowa>& fazaPucharowaScreen;
+extern std::shared_ptr<TLoseGame>& loseGameScreen;
+extern std::shared_ptr<TPucharowaLose>& pucharowaLoseScreen;
+extern std::shared_ptr<TWinCup>& winCupScreen;
+extern std::shared_ptr<TMatchStartInfo>& matchStartInfoScreen;
+extern std::shared_ptr<TMatchEndInfo>& matchEndInfoScreen;
 extern std::shared_ptr<TEnemyGoal>& enemyGoalPanel;
 extern std::shared_ptr<TTutorialScreen>& tutorialScreen;
 extern std::shared_ptr<TCredits>& creditsScreen;
@@ -58,6 +73,7 @@ extern std::shared_ptr<TGlobalSnd>& globalSnd;
 extern std::shared_ptr<TOptions>& options;
 extern std::shared_ptr<TLoadingScreen>& loadingScreen;
 extern std::shared_ptr<TMouse>& mouse;
+extern std::shared_ptr<TEditor>& editorScreen;
 extern std::shared_ptr<TMoreGames>& moreGamesScreen;
 
 // Set during start-up.

@@ -82,6 +82,7 @@ void start(const Options& options) {
   detail::setSuspendedState(false);
   clearMessageBoxes();
   clearOpenedUrls();
+  clearFileDialogs();
   detail::resetAllDrawState();
   detail::resetFontState();
 }

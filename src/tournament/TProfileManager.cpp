@@ -122,7 +122,10 @@ TProfilePtr TProfileManager::_load(const TProfileDataPtr& entry) {
 
 void TProfileManager::loadProfiles() {
   if (pf::fileType(profilesFile) != 1) _writeList();
-  const TDaxFilePtr file = loadDaxFile(profilesFile);
+  const TDaxFilePtr file = _readList();
+  // Every list this game writes holds its count and its current profile ("NULL" for none): a list
+  // without them was cut short or spoilt (a broken file reads as empty).
+  bool damaged = file->getString("Profiles::i", 0).empty() || file->getString("Profiles::ActProfile", 0).empty();
   const std::string act = pf::upperCase(file->getString("Profiles::ActProfile", 0));
   int count = wholeValue(*file, "Profiles::i");
   if (count > kMaxEntries) {
@@ -130,19 +133,32 @@ void TProfileManager::loadProfiles() {
     count = kMaxEntries;
   }
   profiles.clear();
-  for (int b = 1; b <= count; ++b) {
+  // Entries past the count are read too, as long as there are any: a wrong count loses nobody.
+  for (int b = 1; b <= kMaxEntries; ++b) {
     const std::string name = file->getString(profileKey(b), 0);
     const std::string id = file->getString(profileKey(b), 1);
+    if (b > count) {
+      if (name.empty() && id.empty()) break;
+      damaged = true;
+    }
     // The ID becomes a folder name: only digits and "-" stay inside the Profiles folder.
     if (!isProfileID(id)) {
       pf::trace("PROFILES : entry " + std::to_string(b) + " ('" + name + "') has the folder '" + id +
                 "', which is no profile ID; left out");
+      damaged = true;
       continue;
     }
-    profiles.push_back(createProfileData(name, id));
+    // Two entries on one folder would play and overwrite one profile under two names.
+    if (getProfileData(id)) {
+      pf::trace("PROFILES : entry " + std::to_string(b) + " ('" + name + "') repeats the folder " + id +
+                "; left out");
+      continue;
+    }
+    profiles.push_back(createProfileData(name.empty() ? _storedName(id) : name, id));
   }
+  if (damaged) _recoverProfiles();
   profile = nullptr;
-  if (act != "NULL") {
+  if (act != "NULL" || (damaged && !profiles.empty())) {
     TProfileDataPtr entry = getProfileData(act);
     if (!entry && !profiles.empty()) {
       // Loading a profile without a folder would leave nothing to save it to.
@@ -152,6 +168,55 @@ void TProfileManager::loadProfiles() {
     if (entry) profile = _load(entry);
   }
   loaded = 1;
+}
+
+TDaxFilePtr TProfileManager::_readList() {
+  TDaxFilePtr file = loadDaxFile(profilesFile);
+  if (!file->_grupa->_listaGrup.empty()) return file;
+  // A list cut short has lost its closing brace (and perhaps a closing quote), so none of it
+  // reads; closed again, everything before the cut does.
+  std::string text;
+  try {
+    text = pf::readTextFile(profilesFile);
+  } catch (const pf::FileError&) {
+    return file;
+  }
+  if (text.find('{') == std::string::npos) return file;
+  if (std::count(text.begin(), text.end(), '"') % 2 == 1) text += '"';
+  file->parseText(text + "\n}\n");
+  return file;
+}
+
+// The name kept in the profile's own file; without one, the name its ID was made from (in
+// capitals, as the ID keeps it), or the ID itself.
+std::string TProfileManager::_storedName(const std::string& ID) {
+  const std::string path = profilesFolder + ID + "/" + kProfileFile;
+  if (pf::fileType(path) == 1) {
+    const std::string name = loadDaxFile(path)->getString("profile::name", 0);
+    if (!name.empty()) return name;
+  }
+  std::vector<char32_t> codes;
+  size_t start = 0;
+  for (size_t dash = ID.find('-'); dash != std::string::npos; start = dash + 1, dash = ID.find('-', start)) {
+    const std::string digits = ID.substr(start, dash - start);
+    if (digits.empty() || digits.size() > 7) continue;
+    const unsigned long code = std::stoul(digits);
+    if (code >= 32 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) codes.push_back(static_cast<char32_t>(code));
+  }
+  const std::string name = pf::encodeUtf8(codes);
+  return name.empty() ? ID : name;
+}
+
+// After a damaged list: every profile folder with a profile in it that the list lost joins it
+// again. A profile deleted from the list may come back this way, which is better than losing one.
+void TProfileManager::_recoverProfiles() {
+  for (const std::string& id : pf::listDir(profilesFolder)) {
+    if (!isProfileID(id) || getProfileData(id)) continue;
+    const std::string folder = profilesFolder + id;
+    if (pf::fileType(folder) != 2 || pf::fileType(folder + "/" + kProfileFile) != 1) continue;
+    profiles.push_back(createProfileData(_storedName(id), id));
+    pf::trace("PROFILES : the profile in " + id + " was missing from the damaged list; taken back");
+  }
 }
 
 bool TProfileManager::_nameTaken(const std::vector<TProfileDataPtr>& list, const std::string& name,

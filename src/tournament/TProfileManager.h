@@ -12,6 +12,8 @@
 #include "tournament/TProfile.h"
 #include "tournament/TProfileData.h"
 
+class TDaxFile;
+
 class TProfileManager : public TEkran {
  public:
   // Rows shown at once, their first row's y, their step, and the rectangle the mouse picks one by.
@@ -49,7 +51,8 @@ class TProfileManager : public TEkran {
   virtual void createNewProfile();
   // Writes "profiles.dat" and the current profile's files.
   virtual void save();
-  // Reads "profiles.dat" (written empty when missing) and loads the current profile.
+  // Reads "profiles.dat" (written empty when missing) and loads the current profile. A list cut
+  // short or spoilt loses nobody: the profile folders it no longer names join it again.
   virtual void loadProfiles();
   // The first listed entry with that ID; nullptr when there is none.
   virtual TProfileDataPtr getProfileData(const std::string& ID);
@@ -84,6 +87,10 @@ class TProfileManager : public TEkran {
 
  private:
   void _writeList();
+  // "profiles.dat", mended where it was cut short.
+  std::shared_ptr<TDaxFile> _readList();
+  std::string _storedName(const std::string& ID);
+  void _recoverProfiles();
   TProfilePtr _load(const TProfileDataPtr& entry);
   // Whether an entry of the list other than `except` has the name up to letter case.
   static bool _nameTaken(const std::vector<TProfileDataPtr>& list, const std::string& name,

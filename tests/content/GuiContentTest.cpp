@@ -58,6 +58,14 @@ const std::vector<ScreenNeeds>& screenNeeds() {
       {"gfx/gui/profileManager/profileManager.gui",
        {{"NEW", "BUTTON"}, {"RENAME", "BUTTON"}, {"DELETE", "BUTTON"}, {"OK", "BUTTON"}, {"CANCEL", "BUTTON"},
         {"UP", "BUTTON"}, {"DOWN", "BUTTON"}}},
+      {"gfx/gui/editor/editor.gui",
+       {{"new", "BUTTON"}, {"load", "BUTTON"}, {"save", "BUTTON"}, {"exit", "BUTTON"}}},
+      {"gfx/gui/tabele/tabele.gui", {{"PLAY", "BUTTON"}}},
+      {"gfx/gui/fazaPucharowa/fazaPucharowa.gui", {{"ok", "BUTTON"}}},
+      {"gfx/gui/loseGame/loseGame.gui", {{"ok", "BUTTON"}}},
+      {"gfx/gui/pucharowaLose/pucharowaLose.gui", {{"ok", "BUTTON"}}},
+      {"gfx/gui/winCup/wincup.gui", {{"ok", "BUTTON"}}},
+      {"gfx/gui/matchEndInfo/matchEndInfo.gui", {{"ok", "BUTTON"}}},
   };
   return table;
 }

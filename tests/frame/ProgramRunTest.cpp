@@ -35,10 +35,27 @@ class ProgramRun : public HeadlessTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
   }
   std::string settingsFile() const { return dataFolder() + "/Pitchdeal/Data/settings.dat"; }
+
+  // A player who waits through the intro and the loading, gives the name the first start asks
+  // for, then presses Escape on the main menu until the program ends. A run that never ends
+  // fails instead of hanging.
+  void playerWhoQuitsFromTheMenu() {
+    script.at(1).call([this] { menuTick(); });
+  }
+  void menuTick() {
+    if (pf::headless::frameCount() > kMaxFrames) std::_Exit(99);
+    if (Control::WHERE == "MAIN-MENU") ++menuFrames;
+    if (menuFrames == 40) script.after(1).type("Ann").key(pf::VK_RETURN);
+    if (menuFrames >= 120 && menuFrames % 40 == 0) script.after(1).key(pf::VK_ESCAPE);
+    script.after(1).call([this] { menuTick(); });
+  }
+  static constexpr int kMaxFrames = 6000;
+  int menuFrames = 0;
   TempDir out;
 };
 
 TEST_F(ProgramRun, AFirstStartWritesTheDefaultSettingsAndEndsCleanly) {
+  playerWhoQuitsFromTheMenu();
   EXPECT_EQ(runChild(), 0) << out.read("stderr");
   EXPECT_EQ(pf::readTextFile(settingsFile()),
             "settings {\n\tfullScreen = 1\n\tmusicVolume = 0.300000012\n\tsoundVolume = 0.400000006\n"
@@ -46,11 +63,16 @@ TEST_F(ProgramRun, AFirstStartWritesTheDefaultSettingsAndEndsCleanly) {
   std::string printed = out.read("stdout");
   EXPECT_NE(printed.find("myDocsFolder : " + dataFolder() + "/Pitchdeal"), std::string::npos) << printed;
   EXPECT_NE(printed.find("WHERE : MAIN-MENU"), std::string::npos);
+  EXPECT_NE(printed.find("WHERE : END"), std::string::npos);
+  // The player made on the first start is in the saved list.
+  const std::string list = pf::readTextFile(dataFolder() + "/Pitchdeal/Profiles/profiles.dat");
+  EXPECT_NE(list.find("\"Ann\""), std::string::npos) << list;
 }
 
 TEST_F(ProgramRun, TheSettingsAreWrittenBackAtAnOrderlyEnd) {
   ASSERT_TRUE(pf::createDir(dataFolder() + "/Pitchdeal/Data", true));
   ASSERT_TRUE(pf::writeTextFile(settingsFile(), "settings {\n\tfullScreen = 0\n\tmusicVolume = 0.5\n}\n"));
+  playerWhoQuitsFromTheMenu();
   EXPECT_EQ(runChild(), 0);
   EXPECT_EQ(pf::readTextFile(settingsFile()),
             "settings {\n\tfullScreen = 0\n\tmusicVolume = 0.500000000\n\tsoundVolume = 0\n\tcommentVolume = 0\n"

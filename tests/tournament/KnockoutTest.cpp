@@ -1,12 +1,21 @@
 // The knockout phase: round 1 filled from the groups, the player's fresh match of each round,
 // the computer matches played out only once the player has won the round, the shoot-out of a
 // drawn match, dropping out, the player as side B, a reload in the middle of the phase and the
-// developer shortcut.
+// developer shortcut; and whole campaigns through the location loop with the real tables and
+// result screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "CampaignTestSupport.h"
+#include "platform/Input.h"
+#include "screens/TFazaPucharowa.h"
+#include "screens/TLoseGame.h"
+#include "screens/TMatchEndInfo.h"
+#include "screens/TPucharowaLose.h"
+#include "screens/TTabele.h"
+#include "screens/TWinCup.h"
+#include "support/LocationLoopRig.h"
 
 namespace {
 
@@ -324,6 +333,176 @@ TEST_F(Knockout, AStepWithoutAKnockoutMatchGoesBackToTheMainMenu) {
   profile->meczID = 4;
   EXPECT_EQ(cup()->nextMeczFazaPucharowa(*profile), "MAIN-MENU");
   EXPECT_EQ(profile->setNextLevel(), "MAIN-MENU");
+}
+
+// Whole campaigns through the location loop: the tables screen, the match end information and
+// the result screens are the real ones, left with Esc by a player who presses it every few
+// frames; the card game stands in by giving each level of a match the score the case asks for,
+// and the shoot-out answers from the case. The profile is saved after every pass.
+class WholeCampaign : public CampaignTest {
+ protected:
+  pf::headless::Options headlessOptions() const override {
+    pf::headless::Options o = CampaignTest::headlessOptions();
+    o.drawPixels = false;
+    return o;
+  }
+  void SetUp() override {
+    CampaignTest::SetUp();
+    mouse = std::make_shared<TMouse>();
+    for (TEkran* screen : std::initializer_list<TEkran*>{&tables, &knockoutReached, &outInGroup, &knockedOut, &cupWon,
+                                                        &matchEnd})
+      screen->setup();
+    savedShootOut = penaltyShootOut;
+    loop = std::make_unique<LocationLoopRig>();
+    loop->replace("MAIN-MENU", [this] { return std::string(menuAnswers-- > 0 ? "START-NEW-WORLD-CUP" : "END"); });
+    loop->replace("MAIN-GAME", [this] { return playLevel(); });
+    loop->replace("TABELE", [this] { return tables.mainLoop(); });
+    loop->replace("FAZA-PUCHAROWA-START", [this] { return knockoutReached.mainLoop(); });
+    loop->replace("LOSE-THE-WHOLE-GAME", [this] { return outInGroup.mainLoop(); });
+    loop->replace("FAZA-PUCHAROWA-LOSE", [this] { return knockedOut.mainLoop(); });
+    loop->replace("WIN-ALL", [this] { return cupWon.mainLoop(); });
+    loop->saveProfileAfterEachPass();
+    Control::showHelp = nullptr;
+    Control::showMatchEndInfo = [this] {
+      ++matchEnds;
+      matchEnd.mainLoop();
+    };
+    penaltyShootOut = [this] {
+      EXPECT_FALSE(shootOuts.empty()) << "a shoot-out the case did not expect";
+      if (shootOuts.empty()) return std::string("LOSE");
+      const std::string result = shootOuts.front();
+      shootOuts.erase(shootOuts.begin());
+      return result;
+    };
+  }
+  void TearDown() override {
+    loop.reset();
+    penaltyShootOut = savedShootOut;
+    CampaignTest::TearDown();
+  }
+
+  // The card game: a level of the current match is played and won, the match standing at the
+  // score the case gives it from the player's side.
+  std::string playLevel() {
+    const TProfilePtr p = currentProfile();
+    EXPECT_TRUE(p->questLevel) << "the card game got no level";
+    EXPECT_TRUE(p->mecz);
+    if (!p->mecz) return "MAIN-MENU";
+    if (p->mecz != lastMatch) {
+      // Every match starts at 0:0, also those of a later tournament in the same run.
+      EXPECT_EQ(p->mecz->wynik1 + p->mecz->wynik2, 0) << "match " << matchesPlayed + 1;
+      lastMatch = p->mecz;
+      ++matchesPlayed;
+    }
+    const auto index = static_cast<size_t>(matchesPlayed - 1);
+    EXPECT_LT(index, scores.size()) << "more matches than the case plays";
+    const auto [player, opponent] = index < scores.size() ? scores[index] : std::pair<int, int>(1, 0);
+    const bool sideA = p->mecz->sideA == p->team;
+    p->mecz->wynik1 = sideA ? player : opponent;
+    p->mecz->wynik2 = sideA ? opponent : player;
+    return "GET-NEXT-LEVEL";
+  }
+
+  // Runs the loop from the main menu; the locations it went through, those of the card game and
+  // of the next-level step left out.
+  std::vector<std::string> runCampaign() {
+    int frame = pf::headless::frameCount() + 1;
+    std::function<void()> tick = [&] {
+      if (frame % 4 == 0) pf::headless::keyPress(pf::VK_ESCAPE);
+      script.at(++frame).call(tick);
+    };
+    script.at(frame).call(tick);
+    clearSeen();
+    Control::start();
+    EXPECT_TRUE(run([] { return Control::mainLoop(); }, 6000));
+    script.clear();
+    return LocationLoopRig::visited(traceLines(), {"MAIN-GAME", "GET-NEXT-LEVEL"});
+  }
+
+  TTabele tables;
+  TFazaPucharowa knockoutReached;
+  TLoseGame outInGroup;
+  TPucharowaLose knockedOut;
+  TWinCup cupWon;
+  TMatchEndInfo matchEnd;
+  int menuAnswers = 1;
+  std::vector<std::pair<int, int>> scores;
+  std::vector<std::string> shootOuts;
+  TMeczPtr lastMatch;
+  int matchesPlayed = 0;
+  int matchEnds = 0;
+  std::unique_ptr<LocationLoopRig> loop;
+  std::function<std::string()> savedShootOut;
+};
+
+TEST_F(WholeCampaign, RunsFromTheDrawThroughEveryRoundToTheCupOrToTheEndOfTheRun) {
+  const std::vector<std::string> groupWon = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE", "TABELE", "TABELE",
+                                             "FAZA-PUCHAROWA-START", "TABELE"};
+  const auto then = [&](std::vector<std::string> tail) {
+    std::vector<std::string> all = groupWon;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> scores;  // the player's matches, the player's goals first
+    std::vector<std::string> shootOuts;
+    std::vector<std::string> where;
+    int roundReached;  // 0 out in the group
+  } cases[] = {
+      {"every match won",
+       {{3, 0}, {2, 0}, {4, 1}, {2, 1}, {3, 2}, {1, 0}, {2, 0}},
+       {},
+       then({"TABELE", "TABELE", "TABELE", "WIN-ALL", "MAIN-MENU", "END"}),
+       4},
+      {"out in the group",
+       {{0, 1}, {0, 2}, {0, 1}},
+       {},
+       {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE", "TABELE", "TABELE", "LOSE-THE-WHOLE-GAME", "TABELE",
+        "MAIN-MENU", "END"},
+       0},
+      {"quarter-final won on penalties, semi-final lost",
+       {{3, 0}, {2, 0}, {4, 1}, {2, 1}, {1, 1}, {0, 2}},
+       {"WIN"},
+       then({"TABELE", "TABELE", "FAZA-PUCHAROWA-LOSE", "TABELE", "MAIN-MENU", "END"}),
+       3},
+      {"final lost on penalties",
+       {{3, 0}, {2, 0}, {4, 1}, {2, 1}, {3, 2}, {1, 0}, {2, 2}},
+       {"LOSE"},
+       then({"TABELE", "TABELE", "TABELE", "FAZA-PUCHAROWA-LOSE", "TABELE", "MAIN-MENU", "END"}),
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::seedRandom(21);
+    profile = newProfile("Ann " + std::to_string(&c - cases));
+    play(profile);
+    scores = c.scores;
+    shootOuts = c.shootOuts;
+    menuAnswers = 1;
+    lastMatch = nullptr;
+    matchesPlayed = matchEnds = 0;
+    EXPECT_EQ(runCampaign(), c.where);
+    EXPECT_EQ(matchesPlayed, static_cast<int>(c.scores.size()));
+    EXPECT_EQ(matchEnds, matchesPlayed) << "one match end information per match";
+    EXPECT_TRUE(shootOuts.empty()) << "a shoot-out the case expected was not run";
+    const TWorldCupPtr cup = profile->worldCup;
+    ASSERT_TRUE(cup);
+    // The end of the group phase opens phase 1 also for a team that drops out, with no round.
+    EXPECT_EQ(cup->faza, 1);
+    EXPECT_EQ(cup->poziom, c.roundReached);
+    EXPECT_EQ(profile->meczID, std::max(c.roundReached + 3, 4));
+    // The campaign is over: nothing is left to resume, and the last save says so.
+    EXPECT_EQ(profile->canResumeQuest(), 0);
+    EXPECT_EQ(reload(profile)->canResumeQuest(), 0);
+    // Out in the group, the reloaded profile has no current match (there is no knockout match
+    // to find); everything else reads back as it was.
+    if (c.roundReached > 0) {
+      EXPECT_EQ(describe(*reload(profile)), describe(*profile));
+    }
+    // Dropping out of the group is told in a message box before its result screen.
+    EXPECT_EQ(static_cast<bool>(sawMessageBox("NIE WYSZEDLES Z GRUPY")), c.roundReached == 0);
+  }
 }
 
 }  // namespace

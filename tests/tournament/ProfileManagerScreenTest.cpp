@@ -261,6 +261,16 @@ TEST_F(ProfilesScreen, TheFirstPlayerIsAskedForUntilANameThatIsFreeIsGiven) {
   EXPECT_EQ(names(manager().profiles), (Names{"Ann", "Dan"}));
   EXPECT_NE(listText().find("ActProfile = \"68-65-78-\""), std::string::npos);
   EXPECT_EQ(pf::fileType(currentProfile()->url), 1);
+
+  // The next start finds the new player playing, with what was played since.
+  currentProfile()->CUndo = 3;
+  manager().save();
+  profileManager = std::make_shared<TProfileManager>();
+  manager().loadProfiles();
+  EXPECT_EQ(names(manager().profiles), (Names{"Ann", "Dan"}));
+  ASSERT_TRUE(currentProfile());
+  EXPECT_EQ(currentProfile()->name, "Dan");
+  EXPECT_EQ(currentProfile()->CUndo, 3);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // the program before the list was read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ProfileManagerTestSupport.h"
 #include "datafile/TDaxFile.h"
@@ -104,6 +106,80 @@ TEST_F(ProfileManagerTest, EntriesWhoseFolderIsNoProfileIDAreLeftOut) {
   manager().save();
   EXPECT_NE(listText().find("ActProfile = \"65-78-78-\""), std::string::npos);
   EXPECT_EQ(listText().find("evil"), std::string::npos);
+}
+
+TEST_F(ProfileManagerTest, ADamagedListLosesNobodyAndIsWrittenWholeAgain) {
+  const std::string head = "Profiles {\n\ti = 3\n\tActProfile = \"66-79-66-\"\n";
+  const std::string ann = "\tProfile1 = \"Ann\", \"65-78-78-\"\n";
+  const std::string bob = "\tProfile2 = \"Bob\", \"66-79-66-\"\n";
+  const std::string chloe = "\tProfile3 = \"Chloe\", \"67-72-76-79-69-\"\n";
+  const std::string whole = head + ann + bob + chloe + "}\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* playing;  // the current profile after loading
+  };
+  const Case cases[] = {
+      {"cut off in an entry", whole.substr(0, head.size() + ann.size() + 12), "Bob"},
+      {"cut off before the count", whole.substr(0, 14), "Ann"},
+      {"empty", "", "Ann"},
+      {"not a data file", std::string("\x89PNG\r\n\x1a\n\0\0{{{\"", 12), "Ann"},
+      {"without its count", "Profiles {\n\tActProfile = \"66-79-66-\"\n" + ann + bob + chloe + "}\n", "Bob"},
+      {"a count too small", "Profiles {\n\ti = 1\n\tActProfile = \"66-79-66-\"\n" + ann + bob + chloe + "}\n",
+       "Bob"},
+      {"a count too large", "Profiles {\n\ti = 7\n\tActProfile = \"66-79-66-\"\n" + ann + bob + "}\n", "Bob"},
+      {"an entry twice", "Profiles {\n\ti = 4\n\tActProfile = \"66-79-66-\"\n" + ann + bob + chloe +
+                             "\tProfile4 = \"Bobby\", \"66-79-66-\"\n}\n",
+       "Bob"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::deleteDirTree(profilesFolder);
+    pf::createDir(profilesFolder, true);
+    saved("Ann", 2);
+    saved("Bob", 5);
+    saved("Chloe", 3);
+    ASSERT_TRUE(pf::writeBytes(profilesFile, c.text));
+    profileManager = std::make_shared<TProfileManager>();
+    manager().loadProfiles();
+    std::vector<std::string> names;
+    for (const auto& e : manager().profiles) names.push_back(e->name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob", "Chloe"}));
+    ASSERT_TRUE(currentProfile());
+    EXPECT_EQ(currentProfile()->name, c.playing);
+    EXPECT_EQ(currentProfile()->CRetry, std::string(c.playing) == "Bob" ? 5 : 2) << "its progress is there";
+
+    // Saved again, the list is whole: the next start reads it as it is.
+    manager().save();
+    profileManager = std::make_shared<TProfileManager>();
+    clearSeen();
+    manager().loadProfiles();
+    EXPECT_EQ(manager().profiles.size(), 3u);
+    EXPECT_FALSE(sawTrace("taken back"));
+    ASSERT_TRUE(currentProfile());
+    EXPECT_EQ(currentProfile()->name, c.playing);
+  }
+}
+
+TEST_F(ProfileManagerTest, AWholeListKeepsADeletedProfileOutAndAProfileWithoutItsNameIsNamedByItsFolder) {
+  saved("Ann", 2);
+  saved("Bob", 5);
+  ASSERT_TRUE(pf::writeTextFile(profilesFile,
+                                "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n"
+                                "\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n"));
+  manager().loadProfiles();
+  ASSERT_EQ(manager().profiles.size(), 1u) << "Bob was deleted from the list; his files stay, he does not";
+
+  // A damaged list, and a folder whose file has lost its name.
+  ASSERT_TRUE(pf::createDir(profilesFolder + "68-65-78-"));
+  ASSERT_TRUE(pf::writeTextFile(profilesFolder + "68-65-78-/profile.dat", "Profile {\n\tretry = 1\n}\n"));
+  ASSERT_TRUE(pf::writeBytes(profilesFile, "Profiles {\n\ti = 1\n"));
+  profileManager = std::make_shared<TProfileManager>();
+  manager().loadProfiles();
+  std::vector<std::string> names;
+  for (const auto& e : manager().profiles) names.push_back(e->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob", "DAN"}));
 }
 
 TEST_F(ProfileManagerTest, ANamedProfileWithoutAFileStartsCleanAndKeepsItsName) {
