@@ -3,8 +3,9 @@
 // always running.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
+
+#include "BenchSupport.h"
 
 #include "datafile/TDaxFile.h"
 #include "game/CardGameScene.h"
@@ -31,29 +32,6 @@ namespace {
 TProfilePtr& sceneProfile() {
   static TProfilePtr profile;
   return profile;
-}
-
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
-
-// The level file of the shipped campaign with the most cards.
-std::string largestLevel() {
-  std::string best;
-  size_t most = 0;
-  TDaxFilePtr list = loadDaxFile("data/mecze.dat");
-  const int matches = static_cast<int>(list->getFloat("mecze::i", 0, 0));
-  for (int i = 1; i <= matches; ++i) {
-    TDaxFilePtr m = loadDaxFile(list->getString("mecze::m" + std::to_string(i), 0));
-    const int levels = static_cast<int>(m->getFloat("mecz::i", 0, 0));
-    for (int j = 1; j <= levels; ++j) {
-      const std::string url = m->getString("mecz::level" + std::to_string(j) + "::url", 0);
-      const size_t n = loadLevel(url)->cards.size();
-      if (n > most) {
-        most = n;
-        best = url;
-      }
-    }
-  }
-  return best;
 }
 
 struct Scene {
@@ -128,28 +106,4 @@ void BM_MainGameFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MainGameFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  // Prints the time per frame and its share of the 16.7 ms a frame may take at 60 per second.
-  class Reporter : public benchmark::ConsoleReporter {
-   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-      ConsoleReporter::ReportRuns(runs);
-      for (const Run& r : runs) {
-        if (r.run_type != Run::RT_Iteration) continue;
-        const double perUnit = r.time_unit == benchmark::kMillisecond   ? 1.0
-                               : r.time_unit == benchmark::kMicrosecond ? 1e-3
-                               : r.time_unit == benchmark::kNanosecond  ? 1e-6
-                                                                        : 1e3;
-        const double ms = r.GetAdjustedRealTime() * perUnit;
-        std::printf("card game, one frame (update + draw): %.3f ms = %.3f of the %.1f ms budget\n", ms,
-                    ms / kFrameBudgetMs, kFrameBudgetMs);
-      }
-    }
-  } reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK(BM_MainGameFrame)->Name("card game")->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -200,6 +200,54 @@ ScanFn scanFor(int blend) {
   }
 }
 
+// Two pixels at once, channel by channel in 16-bit lanes: the premultiplied sources `s` over
+// the opaque destinations `d`, each channel d * (256 - alpha) / 256 + s, as over() does one by one.
+// A source of alpha 0 (all zero) leaves the pixel as it was and one of 255 replaces it, as put()
+// does. SSE2 has no 32-bit multiply; in 16-bit lanes the work stays vectorised.
+inline U16x8 over2(U16x8 d, U16x8 s) {
+  const U16x8 alpha = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+  return ((d * (static_cast<uint16_t>(256) - alpha)) >> 8) + s;
+}
+
+inline U16x8 load2(const uint32_t* p) {
+  U8x8 bytes;
+  std::memcpy(&bytes, p, 8);
+  return __builtin_convertvector(bytes, U16x8);
+}
+
+inline void store2(uint32_t* p, U16x8 v) {
+  const U8x8 bytes = __builtin_convertvector(v, U8x8);
+  uint32_t px[2];
+  std::memcpy(px, &bytes, 8);
+  p[0] = px[0] | kOpaque;
+  p[1] = px[1] | kOpaque;
+}
+
+// A picture placed upright on whole pixels and alpha blended: each row's texels go over the
+// row two at a time, tinted first unless the paint is plain.
+template <bool Plain>
+void blendRows(const ImageJob& job) {
+  const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
+  const Factors& f = job.factors;
+  const auto b = static_cast<uint16_t>(f.b), g = static_cast<uint16_t>(f.g), r = static_cast<uint16_t>(f.r),
+             a = static_cast<uint16_t>(f.a);
+  const U16x8 tint = {b, g, r, a, b, g, r, a};
+  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
+    int lo = job.rows.x0, hi = job.rows.x1;
+    double u, v;
+    if (!rowSpan(job.inverse, job.src, py, lo, hi, u, v)) continue;
+    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx);
+    uint32_t* to = job.pixels + static_cast<size_t>(py) * job.width;
+    int px = lo;
+    for (; px + 2 <= hi; px += 2, from += 2) {
+      U16x8 s = load2(from);
+      if constexpr (!Plain) s = (s * tint) >> 8;
+      store2(to + px, over2(load2(to + px), s));
+    }
+    for (; px < hi; ++px, ++from) put<BLEND_ALPHA, Plain>(to[px], *from, f);
+  }
+}
+
 // An opaque picture placed upright on whole pixels: its rows are copied as they are.
 void copyRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
@@ -225,12 +273,21 @@ uint32_t flatPixel(const Paint& p) {
 template <int Blend>
 void fillSpan(uint32_t* row, int lo, int hi, uint32_t s) {
   const Factors unused{};
-  for (int x = lo; x < hi; ++x) put<Blend, true>(row[x], s, unused);
+  int x = lo;
+  if constexpr (Blend == BLEND_ALPHA) {
+    // Full-screen dimming layers are drawn every frame; two pixels at a time.
+    const uint32_t pair[2] = {s, s};
+    const U16x8 source = load2(pair);
+    for (; x + 2 <= hi; x += 2) store2(row + x, over2(load2(row + x), source));
+  }
+  for (; x < hi; ++x) put<Blend, true>(row[x], s, unused);
 }
 
 // A run of one flat colour on one row.
 void flatSpan(uint32_t* row, int lo, int hi, uint32_t s, int blend) {
   if (lo >= hi) return;
+  // A fade at rest is a see-through layer drawn every frame: it changes no pixel.
+  if ((blend == BLEND_ALPHA || blend == BLEND_LIGHT) && (s >> 24) == 0) return;
   if (blend == BLEND_LIGHT) {
     fillSpan<BLEND_LIGHT>(row, lo, hi, s);
   } else if (blend == BLEND_ALPHA && (s >> 24) != 255) {
@@ -283,6 +340,10 @@ class SoftwareCanvas final : public Canvas {
     const bool plain = paint.plain();
     if (aligned && plain && t.opaque && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_SOLID)) {
       copyRows(job);
+      return;
+    }
+    if (aligned && paint.blend == BLEND_ALPHA) {
+      plain ? blendRows<true>(job) : blendRows<false>(job);
       return;
     }
     const bool linear = !aligned && (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;

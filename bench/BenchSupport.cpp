@@ -1,0 +1,152 @@
+#include "BenchSupport.h"
+
+#include <chrono>
+#include <memory>
+
+#include "datafile/TDaxFile.h"
+#include "frame/TDeltaTime.h"
+#include "frame/TMouse.h"
+#include "frame/globals.h"
+#include "game/CardGameScene.h"
+#include "game/TCardData.h"
+#include "game/TLevel.h"
+#include "game/TMainGame.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "platform/Headless.h"
+#include "tournament/TLevelManager.h"
+#include "tournament/TMecz.h"
+#include "tournament/TTeam.h"
+#include "tournament/TWorldCup.h"
+
+namespace {
+
+TProfilePtr& benchProfile() {
+  static auto* profile = new TProfilePtr();
+  return *profile;
+}
+
+std::shared_ptr<TTeam> team(const std::string& code, int meter) {
+  auto t = std::make_shared<TTeam>();
+  t->name = t->nameShort = code;
+  t->goalScore = meter;
+  return t;
+}
+
+}  // namespace
+
+void startBenchScreen(int seed) {
+  pf::headless::Options o;
+  o.frameLimit = 0;
+  pf::headless::start(o);
+  pf::openGraphics(1024, 768, 0, 60);
+  pf::setVirtualResolution(1024, 768);
+  pf::changeDir(PD_CONTENT_DIR);
+  pf::resetDrawState();
+  pf::seedRandom(seed);
+  mouse = std::make_shared<TMouse>();
+  deltaTime = TDeltaTime::Create(60);
+  // The first reading measures from the clock's start; the next ones from frame to frame.
+  updateDelta();
+  frameDelta = 1;
+}
+
+void useProfile(const TProfilePtr& profile) {
+  benchProfile() = profile;
+  setCurrentProfileSource([] { return benchProfile(); });
+}
+
+std::string largestLevel() {
+  std::string best;
+  size_t most = 0;
+  TDaxFilePtr list = loadDaxFile("data/mecze.dat");
+  const int matches = static_cast<int>(list->getFloat("mecze::i", 0, 0));
+  for (int i = 1; i <= matches; ++i) {
+    TDaxFilePtr m = loadDaxFile(list->getString("mecze::m" + std::to_string(i), 0));
+    const int levels = static_cast<int>(m->getFloat("mecz::i", 0, 0));
+    for (int j = 1; j <= levels; ++j) {
+      const std::string url = m->getString("mecz::level" + std::to_string(j) + "::url", 0);
+      const size_t n = loadLevel(url)->cards.size();
+      if (n > most) {
+        most = n;
+        best = url;
+      }
+    }
+  }
+  return best;
+}
+
+TProfilePtr startCampaign(const std::string& teamName, int seed) {
+  loadCardsData();
+  loadTeams();
+  levelManager = std::make_shared<TLevelManager>();
+  levelManager->setup();
+  auto profile = std::make_shared<TProfile>();
+  profile->name = "Bench";
+  for (const auto& t : teamsList)
+    if (t->name == teamName) profile->team = t;
+  useProfile(profile);
+  pf::seedRandom(seed);
+  profile->QUEST_startNew();
+  profile->setNextLevel();
+  return profile;
+}
+
+std::string playMatch(TProfile& profile, int player, int opponent) {
+  for (;;) {
+    const TMeczPtr match = profile.mecz;
+    if (!match) return "";
+    const bool sideA = match->sideA == profile.team;
+    match->wynik1 = sideA ? player : opponent;
+    match->wynik2 = sideA ? opponent : player;
+    const std::string next = profile.setNextLevel();
+    if (next == "TABELE" && profile.worldCup) profile.worldCup->sortujGrupy();
+    if (next != "MAIN-GAME") return next;
+  }
+}
+
+void levelInPlay(const std::string& levelFile, int pairs) {
+  setUpCardGameScreen();
+  auto profile = std::make_shared<TProfile>();
+  auto match = std::make_shared<TMecz>();
+  match->sideA = team("ITA", 900);
+  match->sideB = team("ESP", 1000);
+  match->wynik1 = 2;
+  match->wynik2 = 1;
+  profile->team = match->sideA;
+  profile->mecz = match;
+  profile->meczID = 1;
+  profile->levelId = 2;
+  profile->CRetry = 3;
+  useProfile(profile);
+  auto level = loadLevel(levelFile);
+  level->prepareAtStart(match->sideB.get());
+  mainGame->setLevel(level, match);
+  mainGame->prepare(0);
+  auto run = [](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      pf::cls();
+      mainGame->update();
+      pf::flip();
+    }
+  };
+  for (int pair = 0; pair < pairs; ++pair) {
+    run(120);
+    playFirstOpenPair();
+  }
+  run(30);
+}
+
+void timeFrames(benchmark::State& state, const std::function<void()>& frame, const std::function<void()>& between) {
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    if (between) between();
+    const Clock::time_point start = Clock::now();
+    pf::cls();
+    frame();
+    const Clock::time_point end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    pf::flip();
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Set-up the frame benchmarks share: the headless backend at the game's size in the content
+// folder, the current profile, campaign matches played out, a level of the card game in play,
+// and the timing of one frame against the 60-per-second budget.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "tournament/TProfile.h"
+
+inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+// Restarts the headless backend without a frame limit, in the content folder, with the drawing
+// state reset, a fresh mouse and frame clock, and the random numbers seeded.
+void startBenchScreen(int seed);
+
+// The profile that the game reads as the current one.
+void useProfile(const TProfilePtr& profile);
+
+// The level file of the shipped campaign with the most cards.
+std::string largestLevel();
+
+// A new campaign of the shipped content for the team of that name, its first match set.
+TProfilePtr startCampaign(const std::string& teamName, int seed);
+
+// Plays the current match to its end with the player's goals and the opponent's; the location
+// that follows.
+std::string playMatch(TProfile& profile, int player, int opponent);
+
+// The card game set up with the level dealt, `pairs` pairs played and come to rest, so its
+// particles and captions are still about; the match stands at 2:1.
+void levelInPlay(const std::string& levelFile, int pairs);
+
+// The benchmark loop of one screen: each iteration clears the picture and runs `frame` (the
+// screen's update and draw), timed, then presents it untimed, as the screen's loop does, so the
+// clock moves on a frame. `between`, when set, runs untimed before each frame (scripted input,
+// or starting the screen over once it has run its course). Register with UseManualTime().
+void timeFrames(benchmark::State& state, const std::function<void()>& frame,
+                const std::function<void()>& between = {});
