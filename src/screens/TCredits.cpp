@@ -2,12 +2,17 @@
 
 #include "datafile/TTxtFile.h"
 #include "frame/globals.h"
+#include "platform/Utf8.h"
 #include "screens/ClickOrKey.h"
 
 namespace {
 
-// The text without its first and its last character (empty when it has fewer than two).
-std::string withoutEnds(const std::string& text) { return text.size() < 2 ? std::string() : text.substr(1, text.size() - 2); }
+// The text without its first character (the ASCII marker) and its last one, a whole code point
+// (empty when it has fewer than two).
+std::string withoutEnds(const std::string& text) {
+  if (pf::utf8Length(text) < 2) return std::string();
+  return pf::utf8DropLast(text.substr(1));
+}
 
 }  // namespace
 

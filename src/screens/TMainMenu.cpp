@@ -53,6 +53,11 @@ void runIfSet(const std::function<void()>& screen) {
   if (screen) screen();
 }
 
+// The menu asks for no key but Escape, so keys pressed and text typed on it stay pending: a
+// screen opened over it must not take a stale Space or Enter as its own input (the credits would
+// close at once, a name prompt would take old letters), as between two locations.
+void dropMenuKeys() { pf::flushKeys(); }
+
 }  // namespace
 
 const std::array<const char*, 5>& TMainMenu::stripeButtons() {
@@ -372,14 +377,17 @@ void TMainMenu::goMore() { goOut("MORE"); }
 void TMainMenu::goEditor() { goOut("EDITOR"); }
 
 void TMainMenu::goProfileManager() {
+  dropMenuKeys();
   if (profileManager) profileManager->mainLoop();
 }
 
 void TMainMenu::goSettings() {
+  dropMenuKeys();
   if (options) options->mainLoop(this);
 }
 
 void TMainMenu::goCredits() {
+  dropMenuKeys();
   if (creditsScreen) creditsScreen->mainLoop();
 }
 

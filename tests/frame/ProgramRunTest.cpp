@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "frame/Control.h"
 #include "frame/Main.h"
 #include "frame/TEkran.h"
+#include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
@@ -116,9 +120,100 @@ TEST_F(ProgramRun, LeftAltWithF4QuitsWithoutSavingTheSettings) {
 }
 
 TEST_F(ProgramRun, AMissingTextFileEndsWithMinusOneAndSaysWhy) {
+  // The error comes before the profiles are read: the stored list must survive the end hook.
+  const std::string list =
+      "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n\n";
+  const std::string listFile = dataFolder() + "/Pitchdeal/Profiles/profiles.dat";
+  ASSERT_TRUE(pf::createDir(dataFolder() + "/Pitchdeal/Profiles", true));
+  ASSERT_TRUE(pf::writeTextFile(listFile, list));
   ASSERT_TRUE(pf::deleteFile("txt/gameTexts.txt"));
   EXPECT_EQ(runChild(), 255);
   EXPECT_NE(out.read("stderr").find("gameTexts.txt"), std::string::npos) << out.read("stderr");
+  EXPECT_EQ(pf::readTextFile(listFile), list);
 }
+
+// Every way of ending, with the writes of the profile list (P) and of the settings (S) from the
+// first location on, in the order they happen, the end hook's included.
+enum class Ending { AtEnd, WindowClosed, LeftAltF4, ClosedWhilePaused };
+
+class ProgramEnding : public ProgramRun, public testing::WithParamInterface<std::pair<Ending, const char*>> {
+ protected:
+  pf::headless::Options headlessOptions() const override {
+    pf::headless::Options o;
+    o.drawPixels = false;
+    return o;
+  }
+
+  // In the child: watches the program folder from here on, and after the game's own end hook
+  // writes what was saved into `savesFile`.
+  static void recordSaves(const std::string& programFolder, const std::string& savesFile) {
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    for (const char* sub : {"/Profiles", "/Data"})
+      inotify_add_watch(fd, (programFolder + sub).c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    pf::onProgramEnd([fd, savesFile] {
+      std::string seen;
+      alignas(inotify_event) char buffer[4096];
+      for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(at);
+          const std::string name = event->len > 0 ? event->name : "";
+          if (name == "profiles.dat") seen += 'P';
+          if (name == "settings.dat") seen += 'S';
+          at += sizeof(inotify_event) + event->len;
+        }
+      }
+      if (std::FILE* f = std::fopen(savesFile.c_str(), "w")) {
+        std::fputs(seen.c_str(), f);
+        std::fclose(f);
+      }
+    });
+  }
+
+  // A main menu stand-in that starts watching, then ends the way the case says.
+  void endingScreen(Ending how) {
+    const std::string folder = dataFolder() + "/Pitchdeal", savesFile = out.file("saves");
+    for (auto& row : Control::routes())
+      if (row.location == "MAIN-MENU")
+        row.run = [this, how, folder, savesFile] {
+          recordSaves(folder, savesFile);
+          if (how == Ending::AtEnd) return std::string("END");
+          for (int frame = 1;; ++frame) {
+            if (frame == 3 && how == Ending::WindowClosed) pf::headless::requestClose();
+            if (frame == 3 && how == Ending::LeftAltF4) {
+              pf::headless::keyDownEvent(pf::VK_LMENU);
+              pf::headless::keyPress(pf::VK_F4);
+            }
+            if (frame == 3 && how == Ending::ClosedWhilePaused) {
+              pf::headless::setSuspended(true);
+              script.after(3).close();
+            }
+            pf::cls();
+            updateSystem();
+            pf::flip();
+          }
+          return std::string("END");
+        };
+  }
+};
+
+std::string endingName(const testing::TestParamInfo<std::pair<Ending, const char*>>& info) {
+  static const char* const names[] = {"AtEnd", "WindowClosed", "LeftAltF4", "ClosedWhilePaused"};
+  return names[static_cast<int>(info.param.first)];
+}
+
+TEST_P(ProgramEnding, SavesWhatThatWayOfEndingSaves) {
+  const auto [how, saves] = GetParam();
+  EXPECT_EQ(runChild([this, how = how] { endingScreen(how); }), 0) << out.read("stderr");
+  EXPECT_EQ(out.read("saves"), saves);
+}
+
+// At "END": after the location, then shutdown (profiles, settings), then the end hook. A close or
+// left Alt + F4 saves the profiles before the end hook; during the pause only the hook saves.
+INSTANTIATE_TEST_SUITE_P(Table, ProgramEnding,
+                         testing::Values(std::make_pair(Ending::AtEnd, "PPSP"),
+                                         std::make_pair(Ending::WindowClosed, "PP"),
+                                         std::make_pair(Ending::LeftAltF4, "PP"),
+                                         std::make_pair(Ending::ClosedWhilePaused, "P")),
+                         endingName);
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST_F(Settings, FirstStartMakesAPrivateFolderTreeAndTheDefaultFile) {
   for (const char* sub : {"", "/Data", "/Profiles"}) {
     EXPECT_EQ(pf::fileType(programFolder() + sub), 2) << sub;
     EXPECT_EQ(mode(programFolder() + sub), 0700) << sub;
+    // Nothing is granted to other accounts, and the trace says so.
+    EXPECT_TRUE(sawTrace("Folder kept private to the user (no access for others): " + programFolder() + sub)) << sub;
   }
   EXPECT_EQ(profilesFolder, programFolder() + "/Profiles/");
   EXPECT_EQ(profilesFile, programFolder() + "/Profiles/profiles.dat");

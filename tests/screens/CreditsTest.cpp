@@ -35,6 +35,9 @@ TEST_F(Credits, MarkersPickTheFontAndLoseBothEnds) {
       {"#Cut", 2, "Cu"},
       {"Windows line\r", 1, "Windows line\r"},
       {"#Heading\r", 2, "Heading"},
+      // The last character goes whole, however many bytes it takes.
+      {"#Caf\u00e9", 2, "Caf"},
+      {"$\u00a9", 3, ""},
   };
   std::vector<std::string> lines;
   for (const Case& c : cases) lines.push_back(c.line);

@@ -20,13 +20,21 @@ namespace {
 
 using namespace menu_test;
 
+// Whether a key hit or a typed character is still waiting for the screen that opens now.
+bool inputPending() {
+  const int hits = pf::keyHit(pf::VK_SPACE) + pf::keyHit(pf::VK_RETURN);
+  return hits > 0 || pf::getChar() != 0;
+}
+
 class StubOptions : public TOptions {
  public:
   int calls = 0;
   TEkran* behind = nullptr;
+  bool stale = false;
   int mainLoop(TEkran* screen) override {
     ++calls;
     behind = screen;
+    stale = inputPending();
     return 0;
   }
 };
@@ -34,13 +42,15 @@ class StubOptions : public TOptions {
 class StubCredits : public TCredits {
  public:
   int calls = 0;
-  int mainLoop() override { return ++calls, 0; }
+  bool stale = false;
+  int mainLoop() override { return stale = inputPending(), ++calls, 0; }
 };
 
 class StubProfiles : public TProfileManager {
  public:
   int calls = 0;
-  std::string mainLoop() override { return ++calls, ""; }
+  bool stale = false;
+  std::string mainLoop() override { return stale = inputPending(), ++calls, ""; }
 };
 
 class StubResume : public TQuestContinue {
@@ -233,6 +243,35 @@ TEST_F(MainMenu, EveryButtonAndEscapeLeadWhereTheyShould) {
     nextCase();
   }
   EXPECT_EQ(stubOptions->behind, &menu()) << "the options are drawn over the menu";
+  options = nullptr;
+  creditsScreen = nullptr;
+}
+
+// Space, Enter and letters mean nothing on the menu; the screen a button opens must not find them
+// waiting (the credits would take them as their exit, a name prompt as the name).
+TEST_F(MainMenu, KeysTheMenuIgnoresDoNotReachTheScreensItOpens) {
+  playAs("Zidane");
+  auto stubOptions = std::make_shared<StubOptions>();
+  auto stubCredits = std::make_shared<StubCredits>();
+  auto profiles = std::make_shared<StubProfiles>();
+  profiles->profiles = profileManager->profiles;
+  profiles->profile = profileManager->profile;
+  profiles->loaded = 1;
+  options = stubOptions;
+  creditsScreen = stubCredits;
+  profileManager = profiles;
+  const std::pair<const char*, const bool*> cases[] = {
+      {"SETTINGS", &stubOptions->stale}, {"CREDITS", &stubCredits->stale}, {"manager", &profiles->stale}};
+  for (const auto& [button, stale] : cases) {
+    SCOPED_TRACE(button);
+    const int at = frameNow() + 3;
+    script.at(at).key(pf::VK_SPACE).key(pf::VK_RETURN).type("ab");
+    clickOn(at + 2, button);
+    script.at(at + 4).key(pf::VK_ESCAPE);
+    ASSERT_EQ(runMenu(), "END");
+    EXPECT_FALSE(*stale);
+    nextCase();
+  }
   options = nullptr;
   creditsScreen = nullptr;
 }
