@@ -135,7 +135,8 @@ void TRemis::_drawSFade() {
   pf::setImageFont(titlefont);
   drawCentredShadowedText(txtTitle, 512, 10, 1, 1, 2);
   pf::setImageFont(dataFont);
-  drawCentredShadowedText(txtInfo[side], 512, 60, 1, 1, 2);
+  // Below the title, not at 60: our title face stands taller than the room left for it there.
+  drawCentredShadowedText(txtInfo[side], 512, 92, 1, 1, 2);
   drawShadowedText(txtShots[0] + std::to_string(ile1), 38, 68, 1, 1, 2, 0, 200, 0);
   drawShadowedText(txtGoals[0] + std::to_string(wynik1), 38, 98, 1, 1, 2, 0, 200, 0);
   const std::string shots = txtShots[1] + std::to_string(ile2);
