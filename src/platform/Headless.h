@@ -23,8 +23,8 @@ struct Options {
   // Presented frames after which flip() throws FrameLimitExceeded; 0 for no limit.
   int frameLimit = 20000;
   int startMs = 100000;
-  // false: drawing calls change no pixel (measuring still works). Long tests of game logic run
-  // many times faster that way; tests that look at the picture keep it true.
+  // false: drawing, clearing and presenting change no pixel (measuring still works). Long tests
+  // of game logic run many times faster that way; tests that look at the picture keep it true.
   bool drawPixels = true;
 };
 

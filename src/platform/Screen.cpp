@@ -301,7 +301,7 @@ float virtualHeight() { return video().open ? video().virtualH : 0; }
 void cls() {
   detail::Canvas* c = detail::canvas();
   const detail::PixelBox clip = detail::currentClip();
-  if (!c || clip.empty()) return;
+  if (!c || clip.empty() || detail::headlessSkipsPixels()) return;
   const detail::DrawState& s = detail::drawState();
   c->clear(clip, s.clsR, s.clsG, s.clsB);
 }
@@ -309,7 +309,8 @@ void cls() {
 void flip(bool vsync) {
   VideoState& v = video();
   if (detail::Canvas* c = detail::canvas()) {
-    c->keepFrame();
+    // Nothing was drawn when pixels are skipped, so there is no frame worth keeping.
+    if (!detail::headlessSkipsPixels()) c->keepFrame();
     v.outputStale = true;
   }
   if (detail::headlessActive()) {

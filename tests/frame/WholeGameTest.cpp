@@ -1,8 +1,9 @@
 // The whole program, headless, played by a scripted player: the logo, the loading, the first
 // player's name, a new world cup (team choice, help, tables), a few pairs in the card game, the
 // in-game menu back to the main menu and out; then a second start on the same data folder that
-// resumes the saved level. The player tells which screen is up from the globals, never from frame
-// numbers, and writes what it saw as "PLAYER : " trace lines for the test to read.
+// resumes the saved level; and a whole world cup from the first level to the cup, with a knockout
+// match decided on penalties. The player tells which screen is up from the globals, never from
+// frame numbers, and writes what it saw as "PLAYER : " trace lines for the test to read.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,26 +22,34 @@
 #include "frame/Main.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/globals.h"
+#include "game/TEnemyGoal.h"
 #include "game/TMainGame.h"
+#include "game/TPenaltyKick.h"
+#include "game/TRemis.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "screens/TEnterText.h"
+#include "screens/TFazaPucharowa.h"
 #include "screens/TInGameMenu.h"
 #include "screens/TMainMenu.h"
+#include "screens/TMatchEndInfo.h"
 #include "screens/TQuestContinue.h"
 #include "screens/TTabele.h"
 #include "screens/TTutorialScreen.h"
+#include "screens/TWinCup.h"
 #include "screens/TWinScreen.h"
 #include "screens/TWyborKraju.h"
 #include "support/HeadlessTest.h"
 #include "support/PairClicker.h"
+#include "support/PenaltyTaker.h"
 #include "tournament/ProfileID.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
 #include "tournament/TProfileManager.h"
 #include "tournament/TTeam.h"
+#include "tournament/TWorldCup.h"
 
 namespace {
 
@@ -53,6 +62,16 @@ constexpr int kPairs = 3;
 constexpr int kTeamCell = 7;
 // A run still going after this many frames is stuck.
 constexpr int kMaxFrames = 9000;
+// The same for a whole world cup.
+constexpr int kMaxCampaignFrames = 60000;
+
+// The final score of each match of the whole world cup, the player's goals first: the group won,
+// the round of 16 drawn (and so decided on penalties), the later rounds won.
+struct Score {
+  int player, opponent;
+};
+constexpr Score kCampaignScores[] = {{3, 0}, {2, 0}, {4, 1}, {1, 1}, {2, 1}, {3, 2}, {2, 0}};
+constexpr int kCampaignMatches = static_cast<int>(std::size(kCampaignScores));
 
 // The screens that the card game and the flow open through hooks, innermost last.
 std::vector<std::string>& overlays() {
@@ -61,15 +80,29 @@ std::vector<std::string>& overlays() {
 }
 
 // Wraps a screen hook so that the player knows when that screen is up.
-template <class R>
-void watch(std::function<R()>& hook, const std::string& name) {
+template <class R, class... A>
+void watch(std::function<R(A...)>& hook, const std::string& name) {
   if (!hook) return;
-  hook = [inner = hook, name] {
+  hook = [inner = hook, name](A... a) {
     overlays().push_back(name);
     struct Pop {
       ~Pop() { overlays().pop_back(); }
     } pop;
-    return inner();
+    return inner(a...);
+  };
+}
+
+// Wraps a screen hook so that what it returns is written down as "PLAYER : <what> <result>".
+template <class R, class... A>
+void logResult(std::function<R(A...)>& hook, const std::string& what, std::function<std::string()> more = nullptr) {
+  if (!hook) return;
+  hook = [inner = hook, what, more](A... a) {
+    const R result = inner(a...);
+    std::ostringstream line;
+    line << "PLAYER : " << what << " " << result;
+    if (more) line << " " << more();
+    pf::trace(line.str());
+    return result;
   };
 }
 
@@ -97,12 +130,16 @@ enum class Plan {
   // Wins the level with the developer key, closes the summary, and leaves the next level with
   // Escape.
   WinLevel,
+  // Plays a whole world cup: every level won with the developer key, each match ending at its
+  // score of kCampaignScores, the shoot-out kicked; then leaves from the main menu.
+  Campaign,
 };
 
 // The player, inside the child process. It acts once per frame on what is up.
 class Player {
  public:
-  Player(InputScript& script, Plan plan) : plan_(plan), script_(script) {}
+  Player(InputScript& script, Plan plan)
+      : plan_(plan), maxFrames_(plan == Plan::Campaign ? kMaxCampaignFrames : kMaxFrames), script_(script) {}
 
   void start() { script_.at(1).call([this] { tick(); }); }
 
@@ -124,6 +161,8 @@ class Player {
     }
     if (where == "TABELE") return "TABLES";
     if (where == "MAIN-GAME") return "CARD-GAME";
+    if (where == "FAZA-PUCHAROWA-START") return "KNOCKOUT-REACHED";
+    if (where == "WIN-ALL") return "CUP-WON";
     return where;
   }
 
@@ -138,10 +177,21 @@ class Player {
     watch(s.decisionScreen, "NO-MOVES");
     watch(Control::showHelp, "HELP");
     watch(Control::showMatchEndInfo, "MATCH-END");
+    watch(penaltyShootOut, "SHOOT-OUT");
+    logResult(penaltyShootOut, "shoot-out");
+    TRemisScreens& kicks = remisScreen->screens;
+    watch(kicks.playerKick, "PENALTY-KICK");
+    logResult(kicks.playerKick, "kick", [this] {
+      std::ostringstream aim;
+      aim << "aim " << (taker_ ? taker_->aim : 0.0f);
+      return aim.str();
+    });
+    watch(kicks.opponentKick, "OPPONENT-KICK");
+    logResult(kicks.opponentKick, "opponent kick");
   }
 
   void tick() {
-    if (hl::frameCount() > kMaxFrames) {
+    if (hl::frameCount() > maxFrames_) {
       pf::trace("PLAYER : stuck on " + shown_);
       std::_Exit(99);
     }
@@ -187,9 +237,39 @@ class Player {
       onCardGame(frames);
     } else if (s == "IN-GAME-MENU" && inGameMenu->state.empty() && inGameMenu->gAlpha == 1 && frames % 20 == 10) {
       clickWidget(*inGameMenu, "MAINMENU");
-    } else if (s == "LEVEL-SUMMARY" && winScreen->alpha == 1 && winScreen->ending == 0 && frames % 20 == 10) {
+    } else if (s == "LEVEL-SUMMARY" && winScreen->alpha == 1 && winScreen->ending == 0 && frames % 10 == 5) {
       clickWidget(*winScreen, "OK");
+    } else if (s == "MATCH-END") {
+      if (frames == 1) reportMatchEnd();
+      closePanel(*matchEndInfoScreen, frames);
+    } else if (s == "KNOCKOUT-REACHED") {
+      closePanel(*fazaPucharowaScreen, frames);
+    } else if (s == "CUP-WON") {
+      closePanel(*winCupScreen, frames);
+    } else if (s == "PENALTY-KICK") {
+      if (frames == 1) taker_ = std::make_unique<PenaltyTaker>(*penaltyKickGame);
+      taker_->step();
+    } else if (s == "OPPONENT-KICK") {
+      const TEnemyGoal& r = *enemyGoalPanel;
+      if (r.state == "RANDOM" && r.gAlpha == 1 && frames % 10 == 5) clickWidget(r, "stop");
+      if (r.state == "MOVE" && r.ps == 1 && frames % 10 == 5) clickWidget(r, "ok");
     }
+  }
+
+  // A result panel is left with its "ok" once it is all in.
+  static void closePanel(const TResultPanel& panel, int frames) {
+    if (panel.in == 1 && panel.per == 1 && panel.alpha == 1 && frames % 10 == 5) clickWidget(panel, "ok");
+  }
+
+  // The match that has just ended, from the player's side.
+  void reportMatchEnd() const {
+    const TProfilePtr profile = currentProfile();
+    const TMeczPtr& m = profile->mecz;
+    const bool sideA = m->sideA == profile->team;
+    std::ostringstream line;
+    line << "PLAYER : match " << profile->meczID << " ended " << (sideA ? m->wynik1 : m->wynik2) << ":"
+         << (sideA ? m->wynik2 : m->wynik1);
+    pf::trace(line.str());
   }
 
   // Starts the campaign (a new one, or the one to resume) on the first visit; leaves the program
@@ -204,6 +284,10 @@ class Player {
     if (!played_) {
       clickWidget(m, "PLAYQUEST");
     } else {
+      if (plan_ == Plan::Campaign && !reported_) {
+        reported_ = true;
+        pf::trace("PLAYER : resume " + std::to_string(currentProfile()->canResumeQuest()));
+      }
       hl::keyPress(pf::VK_ESCAPE);
     }
   }
@@ -218,6 +302,10 @@ class Player {
         report(plan_ == Plan::Resume ? "resumed" : "next");
         hl::keyPress(pf::VK_ESCAPE);
       }
+      return;
+    }
+    if (plan_ == Plan::Campaign) {
+      if (open) winCampaignLevel(frames);
       return;
     }
     if (plan_ == Plan::WinLevel) {
@@ -241,6 +329,28 @@ class Player {
     }
   }
 
+  // Gives the match its final score and wins the level with the developer key; a key the game
+  // did not take is pressed again.
+  void winCampaignLevel(int frames) {
+    const TProfilePtr profile = currentProfile();
+    if (mainGame->level == wonLevel_ && frames % 30 != 0) return;
+    if (mainGame->level != wonLevel_) {
+      wonLevel_ = mainGame->level;
+      report("playing");
+    }
+    const int match = profile->meczID;
+    if (match < 1 || match > kCampaignMatches) {
+      pf::trace("PLAYER : no score for match " + std::to_string(match));
+      std::_Exit(97);
+    }
+    const Score score = kCampaignScores[match - 1];
+    TMecz& m = *profile->mecz;
+    const bool sideA = m.sideA == profile->team;
+    m.wynik1 = sideA ? score.player : score.opponent;
+    m.wynik2 = sideA ? score.opponent : score.player;
+    hl::keyPress('W');
+  }
+
   // The campaign and the level on the card game, for the test to compare with the saved files.
   void report(const std::string& what) const {
     const TProfilePtr profile = currentProfile();
@@ -252,8 +362,10 @@ class Player {
   }
 
   const Plan plan_;
+  const int maxFrames_;
   InputScript& script_;
   std::unique_ptr<PairClicker> clicker_;
+  std::unique_ptr<PenaltyTaker> taker_;
   std::string shown_;
   int frames_ = 0;
   int idle_ = 0;
@@ -261,7 +373,7 @@ class Player {
   bool named_ = false;
   bool played_ = false;
   bool reported_ = false;
-  // The level won with the developer key; the next one is another.
+  // The level won with the developer key (the last one, in a campaign); the next one is another.
   std::shared_ptr<TLevel> wonLevel_;
 };
 
@@ -271,18 +383,20 @@ class WholeGame : public HeadlessTest {
   pf::headless::Options headlessOptions() const override {
     pf::headless::Options o = HeadlessTest::headlessOptions();
     o.drawPixels = false;
+    // The player tells a stuck run by its frames; a whole world cup takes more than the default.
+    o.frameLimit = 0;
     return o;
   }
 
   // Runs the program in a child process with the player; its output goes to `<run>.out` and
   // `<run>.err`.
-  int runChild(const std::string& run, Plan plan) {
+  int runChild(const std::string& run, Plan plan, unsigned seconds = 60) {
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = fork();
     if (pid == 0) {
       // A run that stops presenting frames ends here instead of hanging the test.
-      alarm(60);
+      alarm(seconds);
       std::freopen(out.file(run + ".out").c_str(), "w", stdout);
       std::freopen(out.file(run + ".err").c_str(), "w", stderr);
       player = std::make_unique<Player>(script, plan);
@@ -410,6 +524,106 @@ TEST_F(WholeGame, AWonLevelGoesThroughTheSummaryToTheNextLevelOfTheMatch) {
   EXPECT_EQ(saved("profile.dat", "Profile::questLevel"), "1");
   EXPECT_NE(next.find(" cards " + saved("questlevel.lvl", "level::cards::i") + " "), std::string::npos) << next;
   EXPECT_EQ(out.read("win.err"), "");
+}
+
+// A whole world cup is some thirty levels: played at 30 frames a second, which the game's frame
+// clock allows for, it takes half the frames.
+class WholeWorldCup : public WholeGame {
+ protected:
+  pf::headless::Options headlessOptions() const override {
+    pf::headless::Options o = WholeGame::headlessOptions();
+    o.frameMs = 1000.0 / 30.0;
+    return o;
+  }
+};
+
+TEST_F(WholeWorldCup, APlayerWinsEveryMatchOneOfThemOnPenaltiesAndLiftsTheCup) {
+  // The developer key wins each level at once; the player sets each match's score.
+  ASSERT_TRUE(pf::writeTextFile(contentFolder() + "/cheats.txt", ""));
+  std::vector<int> levels;
+  for (int m = 1; m <= kCampaignMatches; ++m) {
+    const TDaxFilePtr match = loadDaxFile("data/matches/mecz" + std::to_string(m) + ".dat");
+    ASSERT_TRUE(match) << m;
+    levels.push_back(static_cast<int>(match->getFloat("mecz::i", 0, 0)));
+    ASSERT_GT(levels.back(), 0) << m;
+  }
+  ASSERT_EQ(runChild("cup", Plan::Campaign, 120), 0) << failureText("cup");
+
+  // Every level of every match in turn, the tables between the matches, the knockout phase
+  // announced after the group, the cup after the final.
+  std::vector<std::string> where = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE"};
+  std::vector<std::string> seenExpected = {"LOGO",       "LOADING", "MAIN-MENU", "NAME-ENTRY", "MAIN-MENU",
+                                           "TEAM-CHOICE", "HELP 1",  "HELP 2",    "TABLES"};
+  std::vector<std::string> played, ended;
+  for (int m = 1; m <= kCampaignMatches; ++m) {
+    for (int l = 1; l <= levels[static_cast<size_t>(m - 1)]; ++l) {
+      where.insert(where.end(), {"MAIN-GAME", "GET-NEXT-LEVEL"});
+      seenExpected.insert(seenExpected.end(), {"CARD-GAME", "LEVEL-SUMMARY"});
+      played.push_back("level " + std::to_string(l) + " match " + std::to_string(m));
+    }
+    seenExpected.push_back("MATCH-END");
+    const Score score = kCampaignScores[m - 1];
+    ended.push_back(std::to_string(m) + " ended " + std::to_string(score.player) + ":" + std::to_string(score.opponent));
+    // The kicks open over the shoot-out screen at once; it is seen on its own as it fades out.
+    if (score.player == score.opponent)
+      seenExpected.insert(seenExpected.end(), {"PENALTY-KICK", "OPPONENT-KICK", "SHOOT-OUT"});
+    if (m == 3) {
+      where.push_back("FAZA-PUCHAROWA-START");
+      seenExpected.push_back("KNOCKOUT-REACHED");
+    }
+    if (m < kCampaignMatches) {
+      where.push_back("TABELE");
+      seenExpected.push_back("TABLES");
+    }
+  }
+  where.insert(where.end(), {"WIN-ALL", "MAIN-MENU", "END"});
+  seenExpected.insert(seenExpected.end(), {"CUP-WON", "MAIN-MENU"});
+  EXPECT_EQ(lines("cup", "WHERE : "), where) << failureText("cup");
+
+  const std::vector<std::string> seen = screens("cup");
+  EXPECT_TRUE(inOrder(seen, seenExpected));
+  const auto count = [&](const std::string& s) { return std::count(seen.begin(), seen.end(), s); };
+  EXPECT_EQ(count("LEVEL-SUMMARY"), static_cast<long>(played.size()));
+  EXPECT_EQ(count("MATCH-END"), kCampaignMatches);
+  EXPECT_EQ(count("TABLES"), kCampaignMatches);
+  EXPECT_EQ(count("KNOCKOUT-REACHED"), 1);
+  EXPECT_EQ(count("CUP-WON"), 1);
+  for (const std::string& s : seen)
+    EXPECT_TRUE(s != "NO-MOVES" && s != "LOST-LEVEL" && s != "RESUME-DIALOG" && s != "EVENT-ROULETTE" &&
+                s != "ATTACK-ROULETTE" && s != "IN-GAME-MENU" && s != "LOSE-THE-WHOLE-GAME" &&
+                s != "FAZA-PUCHAROWA-LOSE")
+        << s;
+
+  // Each level was played once, in order, with the team picked; each match ended at its score.
+  const std::string team = report("cup", "team");
+  ASSERT_FALSE(team.empty()) << failureText("cup");
+  std::vector<std::string> playedSeen;
+  for (const std::string& l : lines("cup", "PLAYER : playing ")) {
+    EXPECT_NE(l.find(" team " + team + " "), std::string::npos) << l;
+    EXPECT_NE(l.find(" same 1"), std::string::npos) << l;
+    playedSeen.push_back(l.substr(0, l.find(" team ")));
+  }
+  EXPECT_EQ(playedSeen, played);
+  EXPECT_EQ(lines("cup", "PLAYER : match "), ended);
+
+  // The one drawn match went to the real shoot-out, which the player won scoring every kick.
+  EXPECT_EQ(lines("cup", "PLAYER : shoot-out "), std::vector<std::string>{"WIN"}) << failureText("cup");
+  const std::vector<std::string> kicks = lines("cup", "PLAYER : kick ");
+  const std::vector<std::string> saves = lines("cup", "PLAYER : opponent kick ");
+  EXPECT_GE(kicks.size(), 5u);
+  EXPECT_EQ(saves.size(), kicks.size()) << "the player kicks first and the opponent answers each kick";
+  for (const std::string& k : kicks) EXPECT_EQ(k.rfind("1 aim ", 0), 0u) << k;
+  const std::vector<std::string> tally = lines("cup", "REMIS : ");
+  EXPECT_EQ(tally.size(), kicks.size() + saves.size());
+
+  // The campaign is over: the cup was won in the final, nothing is left to resume.
+  EXPECT_EQ(report("cup", "resume"), "0");
+  EXPECT_EQ(saved("profile.dat", "Profile::questLevel"), "0");
+  EXPECT_EQ(saved("profile.dat", "Profile::meczID"), std::to_string(kCampaignMatches));
+  EXPECT_EQ(saved("profile.dat", "Profile::team"), team);
+  EXPECT_EQ(saved("profile.dat", "Profile::worldCup::faza"), "1");
+  EXPECT_EQ(saved("profile.dat", "Profile::worldCup::poziom"), "4");
+  EXPECT_EQ(out.read("cup.err"), "");
 }
 
 }  // namespace
