@@ -15,17 +15,13 @@
 #include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Headless.h"
+#include "scenes/Scenes.h"
 #include "tournament/TLevelManager.h"
 #include "tournament/TMecz.h"
 #include "tournament/TTeam.h"
 #include "tournament/TWorldCup.h"
 
 namespace {
-
-TProfilePtr& benchProfile() {
-  static auto* profile = new TProfilePtr();
-  return *profile;
-}
 
 std::shared_ptr<TTeam> team(const std::string& code, int meter) {
   auto t = std::make_shared<TTeam>();
@@ -52,11 +48,6 @@ void startBenchScreen(int seed) {
   frameDelta = 1;
 }
 
-void useProfile(const TProfilePtr& profile) {
-  benchProfile() = profile;
-  setCurrentProfileSource([] { return benchProfile(); });
-}
-
 std::string largestLevel() {
   std::string best;
   size_t most = 0;
@@ -75,35 +66,6 @@ std::string largestLevel() {
     }
   }
   return best;
-}
-
-TProfilePtr startCampaign(const std::string& teamName, int seed) {
-  loadCardsData();
-  loadTeams();
-  levelManager = std::make_shared<TLevelManager>();
-  levelManager->setup();
-  auto profile = std::make_shared<TProfile>();
-  profile->name = "Bench";
-  for (const auto& t : teamsList)
-    if (t->name == teamName) profile->team = t;
-  useProfile(profile);
-  pf::seedRandom(seed);
-  profile->QUEST_startNew();
-  profile->setNextLevel();
-  return profile;
-}
-
-std::string playMatch(TProfile& profile, int player, int opponent) {
-  for (;;) {
-    const TMeczPtr match = profile.mecz;
-    if (!match) return "";
-    const bool sideA = match->sideA == profile.team;
-    match->wynik1 = sideA ? player : opponent;
-    match->wynik2 = sideA ? opponent : player;
-    const std::string next = profile.setNextLevel();
-    if (next == "TABELE" && profile.worldCup) profile.worldCup->sortujGrupy();
-    if (next != "MAIN-GAME") return next;
-  }
 }
 
 void levelInPlay(const std::string& levelFile, int pairs) {

@@ -15,18 +15,8 @@ inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 // state reset, a fresh mouse and frame clock, and the random numbers seeded.
 void startBenchScreen(int seed);
 
-// The profile that the game reads as the current one.
-void useProfile(const TProfilePtr& profile);
-
 // The level file of the shipped campaign with the most cards.
 std::string largestLevel();
-
-// A new campaign of the shipped content for the team of that name, its first match set.
-TProfilePtr startCampaign(const std::string& teamName, int seed);
-
-// Plays the current match to its end with the player's goals and the opponent's; the location
-// that follows.
-std::string playMatch(TProfile& profile, int player, int opponent);
 
 // The card game set up with the level dealt, `pairs` pairs played and come to rest, so its
 // particles and captions are still about; the match stands at 2:1.

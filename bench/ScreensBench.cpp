@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "scenes/Scenes.h"
 #include "editor/TEditor.h"
 #include "frame/Paths.h"
 #include "frame/TDeltaTime.h"
@@ -49,20 +50,6 @@ const std::string& biggestLevel() {
   return *file;
 }
 
-// The profiles file lives in a scratch folder for as long as a benchmark runs; nothing is saved.
-struct ScratchProfiles {
-  std::string folder;
-  ScratchProfiles() {
-    char pattern[] = "/tmp/pitchdeal-bench-XXXXXX";
-    if (const char* made = mkdtemp(pattern)) folder = made;
-    profilesFolder = folder + "/Profiles/";
-    profilesFile = profilesFolder + "profiles.dat";
-  }
-  ~ScratchProfiles() {
-    if (!folder.empty()) pf::deleteDirTree(folder);
-  }
-};
-
 void loadCameraFlashes() {
   loadFlashSpots("data/spots.dat");
   flashImage = pf::loadImage("gfx/gui/mainMenu/flash.png");
@@ -99,7 +86,7 @@ void BM_MainMenu(benchmark::State& state) {
 // The tables after the given matches; in the group phase the pointer clicks through the tabs.
 void tables(benchmark::State& state, int groupMatches, int knockoutMatches) {
   startBenchScreen(7);
-  TProfilePtr profile = startCampaign("England", 7);
+  TProfilePtr profile = startCampaign("England", 7, "Bench");
   for (int m = 0; m < groupMatches; ++m) playMatch(*profile, 3, 0);
   for (int m = 0; m < knockoutMatches; ++m) playMatch(*profile, 2, 1);
   particlesList = std::make_shared<TParticleList>();
@@ -186,7 +173,7 @@ void BM_EventRoulette(benchmark::State& state) {
 
 // The shoot-out board, the first level of the campaign behind the mini-games' panel.
 void shootOutBoard(TRemis& remis) {
-  TProfilePtr profile = startCampaign("Netherlands", 5);
+  TProfilePtr profile = startCampaign("Netherlands", 5, "Bench");
   levelInPlay(biggestLevel(), 0);
   static pf::ImagePtr panel;
   panel = loadCentredImage("gfx/gui/eventPanel/panel.png");

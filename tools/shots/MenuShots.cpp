@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Shots.h"
+#include "scenes/Scenes.h"
 #include "frame/Paths.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
@@ -23,19 +24,6 @@
 #include "tournament/TTeam.h"
 
 namespace {
-
-struct ScratchProfiles {
-  std::string folder;
-  ScratchProfiles() {
-    char pattern[] = "/tmp/pitchdeal-menu-shots-XXXXXX";
-    if (const char* made = mkdtemp(pattern)) folder = made;
-    profilesFolder = folder + "/Profiles/";
-    profilesFile = profilesFolder + "profiles.dat";
-  }
-  ~ScratchProfiles() {
-    if (!folder.empty()) pf::deleteDirTree(folder);
-  }
-};
 
 void startMenuShot() {
   startShot();

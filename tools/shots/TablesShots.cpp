@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Shots.h"
+#include "scenes/Scenes.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/TCardData.h"
@@ -27,44 +28,6 @@
 
 namespace {
 
-TProfilePtr& shotProfile() {
-  static auto* p = new TProfilePtr();
-  return *p;
-}
-
-// A new campaign of the shipped content for the team of that name.
-TProfilePtr startCampaign(const std::string& teamName, int seed) {
-  loadCardsData();
-  loadTeams();
-  levelManager = std::make_shared<TLevelManager>();
-  levelManager->setup();
-  auto profile = std::make_shared<TProfile>();
-  profile->name = "Shots";
-  for (const auto& team : teamsList)
-    if (team->name == teamName) profile->team = team;
-  shotProfile() = profile;
-  setCurrentProfileSource([] { return shotProfile(); });
-  pf::seedRandom(seed);
-  profile->QUEST_startNew();
-  profile->setNextLevel();
-  return profile;
-}
-
-// Plays the current match to its end with the player's goals and the opponent's; the location
-// that follows.
-std::string playMatch(TProfile& profile, int player, int opponent) {
-  for (;;) {
-    const TMeczPtr match = profile.mecz;
-    if (!match) return "";
-    const bool sideA = match->sideA == profile.team;
-    match->wynik1 = sideA ? player : opponent;
-    match->wynik2 = sideA ? opponent : player;
-    const std::string next = profile.setNextLevel();
-    if (next == "TABELE" && profile.worldCup) profile.worldCup->sortujGrupy();
-    if (next != "MAIN-GAME") return next;
-  }
-}
-
 // Runs n frames of a screen's update and draw, then draws one more for the shot.
 void frames(int n, const std::function<void()>& update, const std::function<void()>& draw) {
   for (int i = 0; i <= n; ++i) {
@@ -78,7 +41,7 @@ void frames(int n, const std::function<void()>& update, const std::function<void
 bool tablesShot(const std::string& out, const std::string& file, const std::function<void(TProfile&)>& play) {
   startShot();
   frameDelta = 1;
-  TProfilePtr profile = startCampaign("England", 7);
+  TProfilePtr profile = startCampaign("England", 7, "Shots");
   play(*profile);
   TTabele tables;
   tables.setup();
@@ -149,7 +112,7 @@ PD_SHOT(result_match_end) {
   } cases[] = {{2, 1, "result-match-won.png"}, {1, 1, "result-match-drawn.png"}, {0, 1, "result-match-lost.png"}};
   for (const auto& c : cases) {
     startShot();
-    TProfilePtr profile = startCampaign("Brazil", 3);
+    TProfilePtr profile = startCampaign("Brazil", 3, "Shots");
     profile->mecz->wynik1 = c.player;
     profile->mecz->wynik2 = c.opponent;
     TMatchEndInfo screen;

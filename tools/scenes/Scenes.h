@@ -1,0 +1,24 @@
+#pragma once
+// Game states that the picture tool and the benchmarks both set up from the shipped content.
+#include <string>
+
+#include "tournament/TProfile.h"
+
+// Points the profile files at a scratch folder for as long as it lives; nothing real is saved.
+struct ScratchProfiles {
+  std::string folder;
+  ScratchProfiles();
+  ~ScratchProfiles();
+  ScratchProfiles(const ScratchProfiles&) = delete;
+  ScratchProfiles& operator=(const ScratchProfiles&) = delete;
+};
+
+// Makes this the profile the game reads as the current one.
+void useProfile(const TProfilePtr& profile);
+
+// A new campaign of the shipped content for the team of that name, its first match set.
+TProfilePtr startCampaign(const std::string& teamName, int seed, const std::string& playerName);
+
+// Plays the current match to its end with the player's goals and the opponent's; the location
+// that follows.
+std::string playMatch(TProfile& profile, int player, int opponent);
