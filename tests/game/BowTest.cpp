@@ -227,7 +227,7 @@ TEST_F(BowTest, BowsLandingTogetherDeliverOnceEvenWhenAnArrivalOpensAModalLoop) 
   EXPECT_EQ(scores.back(), 5);
 }
 
-// decisions.md 19: preparing a level empties bows, captions, particles and emitters, so nothing
+// Preparing a level empties bows, captions, particles and emitters, so nothing
 // from one level pays into the next, even when the emptying happens inside a walk.
 TEST_F(BowTest, EmptyingTheListsForANewLevelLeavesNothingToPayIntoIt) {
   for (bool insideWalk : {false, true}) {
