@@ -21,17 +21,6 @@
 #include "tournament/TTeam.h"
 #include "tournament/TWorldCup.h"
 
-namespace {
-
-std::shared_ptr<TTeam> team(const std::string& code, int meter) {
-  auto t = std::make_shared<TTeam>();
-  t->name = t->nameShort = code;
-  t->goalScore = meter;
-  return t;
-}
-
-}  // namespace
-
 void startBenchScreen(int seed) {
   pf::headless::Options o;
   o.frameLimit = 0;
@@ -66,38 +55,6 @@ std::string largestLevel() {
     }
   }
   return best;
-}
-
-void levelInPlay(const std::string& levelFile, int pairs) {
-  setUpCardGameScreen();
-  auto profile = std::make_shared<TProfile>();
-  auto match = std::make_shared<TMecz>();
-  match->sideA = team("ITA", 900);
-  match->sideB = team("ESP", 1000);
-  match->wynik1 = 2;
-  match->wynik2 = 1;
-  profile->team = match->sideA;
-  profile->mecz = match;
-  profile->meczID = 1;
-  profile->levelId = 2;
-  profile->CRetry = 3;
-  useProfile(profile);
-  auto level = loadLevel(levelFile);
-  level->prepareAtStart(match->sideB.get());
-  mainGame->setLevel(level, match);
-  mainGame->prepare(0);
-  auto run = [](int frames) {
-    for (int i = 0; i < frames; ++i) {
-      pf::cls();
-      mainGame->update();
-      pf::flip();
-    }
-  };
-  for (int pair = 0; pair < pairs; ++pair) {
-    run(120);
-    playFirstOpenPair();
-  }
-  run(30);
 }
 
 void timeFrames(benchmark::State& state, const std::function<void()>& frame, const std::function<void()>& between) {

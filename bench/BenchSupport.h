@@ -18,10 +18,6 @@ void startBenchScreen(int seed);
 // The level file of the shipped campaign with the most cards.
 std::string largestLevel();
 
-// The card game set up with the level dealt, `pairs` pairs played and come to rest, so its
-// particles and captions are still about; the match stands at 2:1.
-void levelInPlay(const std::string& levelFile, int pairs);
-
 // The benchmark loop of one screen: each iteration clears the picture and runs `frame` (the
 // screen's update and draw), timed, then presents it untimed, as the screen's loop does, so the
 // clock moves on a frame. `between`, when set, runs untimed before each frame (scripted input,

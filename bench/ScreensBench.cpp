@@ -60,16 +60,7 @@ void loadCameraFlashes() {
 void BM_MainMenu(benchmark::State& state) {
   startBenchScreen(7);
   ScratchProfiles scratch;
-  windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
-  particlesList = std::make_shared<TParticleList>();
-  emittersList = std::make_shared<TObjectList>();
-  loadParticles();
-  flashesList.clear();
-  profileManager = std::make_shared<TProfileManager>();
-  profileManager->setup();
-  auto player = std::make_shared<TProfile>();
-  player->name = "Bench";
-  profileManager->profile = player;
+  menuScene("Bench");
   TMainMenu menu;
   menu.setup();
   menu.prepare();
@@ -121,7 +112,7 @@ void BM_CupWon(benchmark::State& state) {
 
 void BM_LevelSummary(benchmark::State& state) {
   startBenchScreen(11);
-  levelInPlay(biggestLevel(), 3);
+  levelInPlay(biggestLevel(), 1, 2, 3, 30);
   mainGame->level->wynik1 = 1;
   mainGame->bestMultiplier = 0.3f;
   mainGame->bestPass = 6;
@@ -138,7 +129,7 @@ void BM_LevelSummary(benchmark::State& state) {
 
 void BM_InGameMenu(benchmark::State& state) {
   startBenchScreen(11);
-  levelInPlay(biggestLevel(), 3);
+  levelInPlay(biggestLevel(), 1, 2, 3, 30);
   TInGameMenu menu;
   menu.setup();
   menu.prepare();
@@ -152,7 +143,7 @@ void BM_InGameMenu(benchmark::State& state) {
 // panel flies out and drops in again.
 void BM_EventRoulette(benchmark::State& state) {
   startBenchScreen(11);
-  levelInPlay(biggestLevel(), 0);
+  levelInPlay(biggestLevel(), 1, 2, 0, 30);
   TEventPanel panel;
   panel.setup();
   panel.prepare();
@@ -174,7 +165,7 @@ void BM_EventRoulette(benchmark::State& state) {
 // The shoot-out board, the first level of the campaign behind the mini-games' panel.
 void shootOutBoard(TRemis& remis) {
   TProfilePtr profile = startCampaign("Netherlands", 5, "Bench");
-  levelInPlay(biggestLevel(), 0);
+  levelInPlay(biggestLevel(), 1, 2, 0, 30);
   static pf::ImagePtr panel;
   panel = loadCentredImage("gfx/gui/eventPanel/panel.png");
   miniGameBoard.panel = [] { return panel; };

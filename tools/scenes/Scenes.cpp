@@ -4,6 +4,15 @@
 #include <memory>
 
 #include "frame/Paths.h"
+#include "frame/globals.h"
+#include "game/CardGameScene.h"
+#include "game/Particles.h"
+#include "game/TLevel.h"
+#include "game/TMainGame.h"
+#include "gui/TTheme.h"
+#include "platform/Gfx.h"
+#include "screens/TFlashEffect.h"
+#include "tournament/TProfileManager.h"
 #include "game/TCardData.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -17,6 +26,21 @@ namespace {
 TProfilePtr& sceneProfile() {
   static auto* profile = new TProfilePtr();
   return *profile;
+}
+
+std::shared_ptr<TTeam> team(const std::string& code, int meter) {
+  auto t = std::make_shared<TTeam>();
+  t->name = t->nameShort = code;
+  t->goalScore = meter;
+  return t;
+}
+
+void runCardGame(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    pf::cls();
+    mainGame->update();
+    pf::flip();
+  }
 }
 
 }  // namespace
@@ -51,6 +75,44 @@ TProfilePtr startCampaign(const std::string& teamName, int seed, const std::stri
   profile->QUEST_startNew();
   profile->setNextLevel();
   return profile;
+}
+
+void menuScene(const std::string& playerName) {
+  windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
+  particlesList = std::make_shared<TParticleList>();
+  emittersList = std::make_shared<TObjectList>();
+  loadParticles();
+  flashesList.clear();
+  profileManager = std::make_shared<TProfileManager>();
+  profileManager->setup();
+  auto player = std::make_shared<TProfile>();
+  player->name = playerName;
+  profileManager->profile = player;
+}
+
+void levelInPlay(const std::string& levelFile, int meczID, int levelId, int pairs, int settleFrames) {
+  setUpCardGameScreen();
+  auto profile = std::make_shared<TProfile>();
+  auto match = std::make_shared<TMecz>();
+  match->sideA = team("ITA", 900);
+  match->sideB = team("ESP", 1000);
+  match->wynik1 = 2;
+  match->wynik2 = 1;
+  profile->team = match->sideA;
+  profile->mecz = match;
+  profile->meczID = meczID;
+  profile->levelId = levelId;
+  profile->CRetry = 3;
+  useProfile(profile);
+  auto level = loadLevel(levelFile);
+  level->prepareAtStart(match->sideB.get());
+  mainGame->setLevel(level, match);
+  mainGame->prepare(0);
+  for (int pair = 0; pair < pairs; ++pair) {
+    runCardGame(120);
+    playFirstOpenPair();
+  }
+  runCardGame(settleFrames);
 }
 
 std::string playMatch(TProfile& profile, int player, int opponent) {

@@ -19,6 +19,15 @@ void useProfile(const TProfilePtr& profile);
 // A new campaign of the shipped content for the team of that name, its first match set.
 TProfilePtr startCampaign(const std::string& teamName, int seed, const std::string& playerName);
 
+// The main menu's surroundings as the loading steps leave them: the window theme, the particles,
+// no flashes, and a profile manager whose current player has that name. The menu itself is the
+// caller's.
+void menuScene(const std::string& playerName);
+
+// The card game on that level file as match `meczID`, level `levelId`, at 2:1 between ITA and
+// ESP: dealt, `pairs` pairs played two seconds apart, then `settleFrames` frames to let them land.
+void levelInPlay(const std::string& levelFile, int meczID, int levelId, int pairs, int settleFrames);
+
 // Plays the current match to its end with the player's goals and the opponent's; the location
 // that follows.
 std::string playMatch(TProfile& profile, int player, int opponent);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Shots.h"
+#include "scenes/Scenes.h"
 #include "datafile/TDaxFile.h"
 #include "frame/globals.h"
 #include "game/CardGameScene.h"
@@ -25,57 +26,16 @@
 
 namespace {
 
-TProfilePtr& shownProfile() {
-  static TProfilePtr p;
-  return p;
-}
-
-std::shared_ptr<TTeam> team(const std::string& code, int meter) {
-  auto t = std::make_shared<TTeam>();
-  t->name = t->nameShort = code;
-  t->goalScore = meter;
-  return t;
-}
-
 // Level `levelNo` of match `matchNo` of the campaign, a few pairs into the game, with the match
 // standing at 2:1.
-void levelInPlay(int matchNo, int levelNo) {
+void campaignLevelInPlay(int matchNo, int levelNo) {
   startShot();
   windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
   pf::seedRandom(11);
-  setUpCardGameScreen();
-  auto profile = std::make_shared<TProfile>();
-  auto match = std::make_shared<TMecz>();
-  match->sideA = team("ITA", 900);
-  match->sideB = team("ESP", 1000);
-  match->wynik1 = 2;
-  match->wynik2 = 1;
-  profile->team = match->sideA;
-  profile->mecz = match;
-  profile->meczID = matchNo;
-  profile->levelId = levelNo + 1;
-  profile->CRetry = 3;
-  shownProfile() = profile;
-  setCurrentProfileSource([] { return shownProfile(); });
   TDaxFilePtr matches = loadDaxFile("data/mecze.dat");
   TDaxFilePtr levels = loadDaxFile(matches->getString("mecze::m" + std::to_string(matchNo), 0));
-  auto level = loadLevel(levels->getString("mecz::level" + std::to_string(levelNo) + "::url", 0));
-  level->prepareAtStart(match->sideB.get());
-  mainGame->setLevel(level, match);
-  mainGame->prepare(0);
-  for (int pair = 0; pair < 3; ++pair) {
-    for (int i = 0; i < 120; ++i) {
-      pf::cls();
-      mainGame->update();
-      pf::flip();
-    }
-    playFirstOpenPair();
-  }
-  for (int i = 0; i < 200; ++i) {
-    pf::cls();
-    mainGame->update();
-    pf::flip();
-  }
+  const std::string url = levels->getString("mecz::level" + std::to_string(levelNo) + "::url", 0);
+  levelInPlay(url, matchNo, levelNo + 1, 3, 200);
 }
 
 // n frames of a screen's own work, as its loop runs them (the loop's checks left out).
@@ -107,7 +67,7 @@ bool inMotionThenSettled(TEkran& screen, const std::string& out, int early, cons
 }  // namespace
 
 PD_SHOT(ingame_menu) {
-  levelInPlay(1, 2);
+  campaignLevelInPlay(1, 2);
   TInGameMenu menu;
   menu.setup();
   menu.prepare();
@@ -125,12 +85,12 @@ PD_SHOT(ingame_menu) {
 }
 
 PD_SHOT(level_summary) {
-  levelInPlay(2, 3);
+  campaignLevelInPlay(2, 3);
   mainGame->level->wynik1 = 1;
   mainGame->bestMultiplier = 0.3f;
   mainGame->bestPass = 6;
-  shownProfile()->mecz->punkty = 640;
-  shownProfile()->mecz->allScore = 2375;
+  currentProfile()->mecz->punkty = 640;
+  currentProfile()->mecz->allScore = 2375;
   TWinScreen summary;
   summary.setup();
   summary.prepare();
@@ -141,7 +101,7 @@ PD_SHOT(level_summary) {
 }
 
 PD_SHOT(lose_screen) {
-  levelInPlay(1, 3);
+  campaignLevelInPlay(1, 3);
   TLoseScreen lost;
   lost.setup();
   lost.prepare();

@@ -28,16 +28,7 @@ namespace {
 void startMenuShot() {
   startShot();
   pf::seedRandom(7);
-  windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
-  particlesList = std::make_shared<TParticleList>();
-  emittersList = std::make_shared<TObjectList>();
-  loadParticles();
-  flashesList.clear();
-  profileManager = std::make_shared<TProfileManager>();
-  profileManager->setup();
-  auto player = std::make_shared<TProfile>();
-  player->name = "Zidane";
-  profileManager->profile = player;
+  menuScene("Zidane");
   mainMenuScreen = std::make_shared<TMainMenu>();
   mainMenuScreen->setup();
 }
