@@ -6,6 +6,7 @@
 #include "screens/TFazaPucharowa.h"
 #include "screens/TLoseGame.h"
 #include "screens/TMainMenu.h"
+#include "screens/TMatchEndInfo.h"
 #include "screens/TMoreGames.h"
 #include "screens/TPucharowaLose.h"
 #include "screens/TTabele.h"
@@ -118,7 +119,9 @@ bool startCampaign(TProfile& profile) {
 std::function<void()> Control::showHelp = [] {
   if (helpScreen) helpScreen->mainLoop();
 };
-std::function<void()> Control::showMatchEndInfo;
+std::function<void()> Control::showMatchEndInfo = [] {
+  if (matchEndInfoScreen) matchEndInfoScreen->mainLoop();
+};
 
 std::string Control::NEW_Quest() {
   GAME_TYPE = "QUEST";

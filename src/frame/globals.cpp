@@ -2,7 +2,6 @@
 
 #include "audio/TGlobalSnd.h"
 #include "editor/TEditor.h"
-#include "frame/Control.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOptions.h"
 #include "game/Captions.h"
@@ -148,7 +147,6 @@ void connectScreens() {
   eventMiniGames().findThreeCards = [] { return find3CardsGame->mainLoop(); };
   remisScreen->screens.playerKick = [](TEkran* s) { return penaltyKickGame->mainLoop(s); };
   penaltyShootOut = [] { return remisScreen->mainLoop(); };
-  Control::showMatchEndInfo = [] { matchEndInfoScreen->mainLoop(); };
   remisScreen->screens.opponentKick = [](TEkran* s) { return enemyGoalPanel->mainLoop(s); };
   mainMenuScreen->developerScreens = {[] { findBallGame->mainLoop(); }, [] { penaltyKickGame->mainLoop(nullptr); },
                                       [] { find3CardsGame->mainLoop(); }, [] { remisScreen->mainLoop(); },
