@@ -34,6 +34,8 @@ class ProgramRun : public HeadlessTest {
       if (beforeRun) beforeRun();
       std::exit(runProgram(Backend::Headless));
     }
+    // The child played the script.
+    script.clear();
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
@@ -44,14 +46,14 @@ class ProgramRun : public HeadlessTest {
   // for, then presses Escape on the main menu until the program ends. A run that never ends
   // fails instead of hanging.
   void playerWhoQuitsFromTheMenu() {
-    script.at(1).call([this] { menuTick(); });
+    script.everyFrame(1, [this] { return menuTick(); });
   }
-  void menuTick() {
+  bool menuTick() {
     if (pf::headless::frameCount() > kMaxFrames) std::_Exit(99);
     if (Control::WHERE == "MAIN-MENU") ++menuFrames;
     if (menuFrames == 40) script.after(1).type("Ann").key(pf::VK_RETURN);
     if (menuFrames >= 120 && menuFrames % 40 == 0) script.after(1).key(pf::VK_ESCAPE);
-    script.after(1).call([this] { menuTick(); });
+    return true;
   }
   static constexpr int kMaxFrames = 6000;
   int menuFrames = 0;

@@ -141,7 +141,12 @@ class Player {
   Player(InputScript& script, Plan plan)
       : plan_(plan), maxFrames_(plan == Plan::Campaign ? kMaxCampaignFrames : kMaxFrames), script_(script) {}
 
-  void start() { script_.at(1).call([this] { tick(); }); }
+  void start() {
+    script_.everyFrame(1, [this] {
+      tick();
+      return true;
+    });
+  }
 
  private:
   // What the globals say is on the screen.
@@ -207,7 +212,6 @@ class Player {
       frames_ = 0;
     }
     act(++frames_);
-    script_.after(1).call([this] { tick(); });
   }
 
   void act(int frames) {
@@ -403,6 +407,8 @@ class WholeGame : public HeadlessTest {
       player->start();
       std::exit(runProgram(Backend::Headless));
     }
+    // The child played the script.
+    script.clear();
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;

@@ -107,12 +107,16 @@ TEST_F(EnemyGoalTest, SpinsEveryQuarterSecondAndSpaceDoesNotSlowIt) {
   attack.listaEventow = {outcome(0, "A"), outcome(0, "B"), outcome(0, "C")};
   std::vector<int> steps;
   int lastInd = -1;
+  bool stopped = false;
   everyFrame([&] {
     if (attack.state != "RANDOM") return;
     if (attack.ind != lastInd) steps.push_back(pf::millisecs());
     lastInd = attack.ind;
     pf::headless::keyPress(pf::VK_SPACE);
-    if (steps.size() == 5) pf::headless::click(512, 620);
+    if (steps.size() == 5 && !stopped) {
+      stopped = true;
+      pf::headless::click(512, 620);
+    }
   });
   when([&] { return attack.state == "MOVE" && attack.ps == 1; }, [] { pf::headless::click(512, 620); });
   ASSERT_TRUE(run([&] { return attack.mainLoop(nullptr); }, 900));

@@ -49,9 +49,9 @@ class RouletteTest : public MainGameTest {
   }
   // Runs the action inside every frame's present from the next one on.
   void everyFrame(std::function<void()> action) {
-    script.after(0).call([this, action] {
+    script.everyFrame(pf::headless::frameCount() + 1, [action] {
       action();
-      script.after(1).call([this, action] { repeat(action); });
+      return true;
     });
   }
 
@@ -85,9 +85,5 @@ class RouletteTest : public MainGameTest {
     } else {
       script.after(1).call([this, ready, action] { poll(ready, action); });
     }
-  }
-  void repeat(std::function<void()> action) {
-    action();
-    script.after(1).call([this, action] { repeat(action); });
   }
 };

@@ -10,11 +10,11 @@ std::vector<int> MainGameTest::bowPoints() const {
   return out;
 }
 
-void ScriptedPlayer::attach(InputScript& script) { script.after(0).call([this, &script] { next(script); }); }
-
-void ScriptedPlayer::next(InputScript& script) {
-  step();
-  script.after(1).call([this, &script] { next(script); });
+void ScriptedPlayer::attach(InputScript& script) {
+  script.everyFrame(pf::headless::frameCount() + 1, [this] {
+    step();
+    return true;
+  });
 }
 
 void ScriptedPlayer::clickAt(float x, float y) { pf::headless::click(x, y); }

@@ -147,7 +147,6 @@ class ScriptedPlayer {
   int reserveClicks = 0;
 
  private:
-  void next(InputScript& script);
   void clickAt(float x, float y);
   TCardPtr partnerOf(const TCardPtr& card, const TCardList& free) const;
   TCardList freeCards() const;

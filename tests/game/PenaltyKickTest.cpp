@@ -95,9 +95,11 @@ TEST_F(PenaltyKick, TheHoldSetsThePowerAndWrapsToTheWeakestPastFull) {
     script.at(base + 3).mouseDown();
     script.at(base + 5 + c.powerFrames).mouseUp();
     float arrowAtHalf = -1;
-    script.at(base + 5 + 50).call([&] {
-      if (kick->state == "POWER") arrowAtHalf = kick->sy;
-    });
+    // Only a hold that lasts past its middle has one.
+    if (c.powerFrames > 50)
+      script.at(base + 5 + 50).call([&] {
+        if (kick->state == "POWER") arrowAtHalf = kick->sy;
+      });
     watchShot();
     // Once shot, the kick fades out at once.
     when([this] { return kick->state == "MOVE"; }, [this] {

@@ -58,6 +58,7 @@ void HeadlessTest::SetUp() {
 }
 
 void HeadlessTest::TearDown() {
+  checkScriptPlayed("the test ended");
   pf::headless::setFrameCallback(nullptr);
   pf::setMessageBoxSink(nullptr);
   pf::setTraceSink(nullptr);
@@ -77,8 +78,20 @@ void HeadlessTest::endRun() { pf::headless::setFrameLimit(headlessOptions().fram
 
 void HeadlessTest::reportFrameLimit(const pf::headless::FrameLimitExceeded& e) {
   endRun();
+  // The limit is the failure; steps beyond it say nothing more.
+  script.clear();
+  script.takeEndEarlyPermission();
   ADD_FAILURE() << "the loop did not return within its frame limit (" << runFrameLimit_ << "); "
                 << pf::headless::frameCount() << " frames presented: " << e.what();
+}
+
+void HeadlessTest::checkScriptPlayed(const char* when) {
+  bool allowed = script.takeEndEarlyPermission();
+  if (script.pending() > 0 && !allowed)
+    ADD_FAILURE() << when << " after " << pf::headless::frameCount() << " presented frames with " << script.pending()
+                  << " scripted step(s) not run, the first due at frame " << script.firstPendingFrame()
+                  << "; call script.mayEndEarly() when ending early is what the test expects";
+  script.clear();
 }
 
 ::testing::AssertionResult HeadlessTest::sawMessageBox(const std::string& part) const {

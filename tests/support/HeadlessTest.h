@@ -30,20 +30,24 @@ class HeadlessTest : public ::testing::Test {
   virtual pf::headless::Options headlessOptions() const;
 
   // Runs a modal loop with the script installed. A loop that is still running after `maxFrames`
-  // more frames fails the test with the frame count. Returns the loop's result (for a void loop,
-  // whether it returned), nothing when it was stopped.
+  // more frames fails the test with the frame count; one that returns (or throws) while scripted
+  // steps remain fails it too, unless `script.mayEndEarly()` was called for this run, since the
+  // checks in those steps never ran. Returns the loop's result (for a void loop, whether it
+  // returned), nothing when it was stopped.
   template <class Loop>
   auto run(Loop&& loop, int maxFrames = kDefaultFrames) {
     using Result = std::invoke_result_t<Loop&>;
-    beginRun(maxFrames);
     try {
+      beginRun(maxFrames);
       if constexpr (std::is_void_v<Result>) {
         loop();
         endRun();
+        checkScriptPlayed();
         return true;
       } else {
         std::optional<Result> result(loop());
         endRun();
+        checkScriptPlayed();
         return result;
       }
     } catch (const pf::headless::FrameLimitExceeded& e) {
@@ -52,6 +56,7 @@ class HeadlessTest : public ::testing::Test {
       else return std::optional<Result>();
     } catch (...) {
       endRun();
+      checkScriptPlayed();
       throw;
     }
   }
@@ -75,6 +80,8 @@ class HeadlessTest : public ::testing::Test {
   void beginRun(int maxFrames);
   void endRun();
   void reportFrameLimit(const pf::headless::FrameLimitExceeded& e);
+  // Fails the test when steps are left that the run did not reach, then drops them.
+  void checkScriptPlayed(const char* when = "the loop returned");
 
   TempDir data_;
   TempDir content_;

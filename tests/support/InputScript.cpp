@@ -52,6 +52,26 @@ InputScript::Step& InputScript::Step::suspend(bool suspended) {
 }
 InputScript::Step& InputScript::Step::call(std::function<void()> action) { return add(std::move(action)); }
 
+void InputScript::everyFrame(int first, std::function<bool()> action) {
+  actions_.push_back({first,
+                      [this, action] {
+                        // The next frame, as after(1) counts inside a present.
+                        if (action()) everyFrame(hl::frameCount() + 2, action);
+                      },
+                      true});
+}
+
+int InputScript::pending() const {
+  return static_cast<int>(std::count_if(actions_.begin(), actions_.end(), [](const Action& a) { return !a.standing; }));
+}
+
+int InputScript::firstPendingFrame() const {
+  int first = 0;
+  for (const Action& a : actions_)
+    if (!a.standing && (first == 0 || a.frame < first)) first = a.frame;
+  return first;
+}
+
 void InputScript::dispatch(int frame) {
   // A call() may add steps for this very frame; they run in the same dispatch. One that keeps adding
   // itself there (after(0) inside a call) would never let the frame end.

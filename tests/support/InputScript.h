@@ -4,6 +4,7 @@
 // and its input arrives at its first poll. A step for a frame already passed runs at the next one.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Input.h"
@@ -40,17 +41,31 @@ class InputScript {
   Step at(int frame);
   // `frames` after the frame to come (inside a call(), after the frame it runs in).
   Step after(int frames);
+  // Runs `action` inside every frame from `first` on until it returns false. It watches or drives
+  // for as long as the loop runs, so a run may end while it still stands; a step it schedules is
+  // an ordinary step and must be played.
+  void everyFrame(int first, std::function<bool()> action);
 
   // Queues the input of every step due by `frame`, steps added meanwhile included.
   void dispatch(int frame);
-  // Steps that have not run yet.
-  int pending() const { return static_cast<int>(actions_.size()); }
+  // Steps that have not run yet, standing everyFrame actions aside.
+  int pending() const;
+  // The frame of the earliest step not run yet (0 when none is left).
+  int firstPendingFrame() const;
   void clear() { actions_.clear(); }
+
+  // The loop to come is expected to return before every step has run: the steps it leaves are
+  // dropped instead of failing the test. Holds for one run only.
+  void mayEndEarly() { mayEndEarly_ = true; }
+  // Whether the run that ends now may leave steps; resets the permission.
+  bool takeEndEarlyPermission() { return std::exchange(mayEndEarly_, false); }
 
  private:
   struct Action {
     int frame;
     std::function<void()> run;
+    bool standing = false;
   };
   std::vector<Action> actions_;
+  bool mayEndEarly_ = false;
 };

@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include <memory>
+#include <utility>
 
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
@@ -31,8 +32,4 @@ void ScreenTest::TearDown() {
 
 int ScreenTest::frameNow() { return pf::headless::frameCount() + 1; }
 
-void ScreenTest::everyFrame(int first, std::function<bool()> action) {
-  script.at(first).call([this, action] {
-    if (action()) everyFrame(frameNow() + 1, action);
-  });
-}
+void ScreenTest::everyFrame(int first, std::function<bool()> action) { script.everyFrame(first, std::move(action)); }

@@ -129,6 +129,43 @@ TEST_F(HarnessTest, ALoopThatNeverReturnsFailsWithTheFrameCount) {
   EXPECT_TRUE(run(fakeModalLoop, 100));
 }
 
+TEST_F(HarnessTest, ALoopThatEndsBeforeItsScriptFailsUnlessThatIsExpected) {
+  bool checked = false;
+  script.at(3).key(pf::VK_ESCAPE);
+  script.at(9).call([&] { checked = true; });
+  EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(run(fakeModalLoop)), "1 scripted step(s) not run, the first due at frame 9");
+  EXPECT_FALSE(checked);
+  EXPECT_EQ(script.pending(), 0) << "the steps left are dropped, so the next run starts clean";
+
+  // Said beforehand, the same early end passes, for that run only.
+  script.after(2).key(pf::VK_ESCAPE);
+  script.after(20).key(pf::VK_ESCAPE);
+  script.mayEndEarly();
+  EXPECT_TRUE(run(fakeModalLoop));
+  script.after(2).key(pf::VK_ESCAPE);
+  script.after(20).key(pf::VK_ESCAPE);
+  EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(run(fakeModalLoop)), "not run");
+}
+
+TEST_F(HarnessTest, AProgramExitWithStepsLeftFailsToo) {
+  script.at(1).call([] { pf::endProgram(0); });
+  script.at(5).key(pf::VK_ESCAPE);
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(run(fakeModalLoop), pf::ProgramExit), "not run");
+}
+
+TEST(HarnessUnplayed, StepsThatNoLoopEverRanFailTheTestAtItsEnd) {
+  struct Probe : HeadlessTest {
+    void TestBody() override {}
+    using HeadlessTest::SetUp;
+    using HeadlessTest::TearDown;
+    using HeadlessTest::script;
+  };
+  Probe probe;
+  probe.SetUp();
+  probe.script.at(4).key(pf::VK_ESCAPE);
+  EXPECT_NONFATAL_FAILURE(probe.TearDown(), "the test ended after 0 presented frames with 1 scripted step(s) not run");
+}
+
 TEST_F(HarnessTest, AVoidLoopReportsWhetherItReturned) {
   script.at(2).key(pf::VK_ESCAPE);
   EXPECT_TRUE(run([] { fakeModalLoop(); }));

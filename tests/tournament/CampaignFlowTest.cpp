@@ -197,17 +197,14 @@ class WholeGroupPhase : public CampaignFlow {
   // Runs the location loop from the main menu; the locations it went through.
   std::vector<std::string> runLoop(std::function<void(PairClicker&)> eachFrame) {
     PairClicker clicker(*mainGame);
-    int frame = pf::headless::frameCount() + 1;
-    std::function<void()> tick = [&] {
+    script.everyFrame(pf::headless::frameCount() + 1, [&] {
       clicker.step();
       eachFrame(clicker);
-      script.at(++frame).call(tick);
-    };
-    script.at(frame).call(tick);
+      return true;
+    });
     clearSeen();
     Control::start();
     EXPECT_TRUE(run([] { return Control::mainLoop(); }, 6000));
-    script.clear();
     std::vector<std::string> where;
     for (const std::string& line : traceLines())
       if (line.rfind("WHERE : ", 0) == 0) where.push_back(line.substr(8));

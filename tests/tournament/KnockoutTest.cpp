@@ -407,15 +407,13 @@ class WholeCampaign : public CampaignTest {
   // of the next-level step left out.
   std::vector<std::string> runCampaign() {
     int frame = pf::headless::frameCount() + 1;
-    std::function<void()> tick = [&] {
-      if (frame % 4 == 0) pf::headless::keyPress(pf::VK_ESCAPE);
-      script.at(++frame).call(tick);
-    };
-    script.at(frame).call(tick);
+    script.everyFrame(frame, [&] {
+      if (frame++ % 4 == 0) pf::headless::keyPress(pf::VK_ESCAPE);
+      return true;
+    });
     clearSeen();
     Control::start();
     EXPECT_TRUE(run([] { return Control::mainLoop(); }, 6000));
-    script.clear();
     return LocationLoopRig::visited(traceLines(), {"MAIN-GAME", "GET-NEXT-LEVEL"});
   }
 
