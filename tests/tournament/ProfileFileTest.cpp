@@ -54,6 +54,20 @@ class ProfileFile : public CampaignTest {
   }
 
   std::string profileText() const { return pf::readTextFile(profile->url); }
+
+  // Saves the profile on a disk that takes files of up to `bytes`; the save's result (-1 when the
+  // limit could not be set).
+  int saveOnFilesOfAtMost(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    if (getrlimit(RLIMIT_FSIZE, &old) != 0) return -1;
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) return -1;
+    const int saved = profile->save();
+    setrlimit(RLIMIT_FSIZE, &old);
+    return saved;
+  }
 };
 
 TEST_F(ProfileFile, EveryStageOfACampaignReadsBackFieldByField) {
@@ -352,15 +366,7 @@ TEST_F(ProfileFile, AFailedSaveShowsAnErrorAndKeepsTheOldFiles) {
   profile->CRetry = 7;
   profile->questLevel->cards.pop_back();
   // A disk that takes no more than a few bytes per file.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int saved = profile->save();
-  setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(saveOnFilesOfAtMost(64), 0);
   EXPECT_TRUE(sawMessageBox("questlevel.lvl"));
   EXPECT_EQ(profileText(), before);
   EXPECT_EQ(pf::readBytes(questLevelPath(*profile)), levelBefore);
@@ -380,17 +386,9 @@ TEST_F(ProfileFile, TheLevelInProgressAndTheProfileAlwaysComeFromOneSave) {
   // a resume sees the old level with the old profile.
   profile->CRetry = 7;
   profile->questLevel->cards.pop_back();
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   ASSERT_LT(firstLevel.size(), 4096u);
   ASSERT_GT(profileText().size(), 4096u);
-  rlimit small = old;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int saved = profile->save();
-  setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(saveOnFilesOfAtMost(4096), 0);
   EXPECT_TRUE(sawMessageBox(profile->url));
   EXPECT_EQ(pf::readBytes(questLevelPath(*profile)), firstLevel);
   TProfilePtr back = reload(profile);
