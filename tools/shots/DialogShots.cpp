@@ -2,7 +2,6 @@
 // question and a longer message, the text entry while a name is typed, the resume-or-new dialog
 // and the free-play panel. Each picture is taken once the dialog has settled; Escape then closes
 // it the way a player would.
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -85,10 +84,7 @@ bool shootLoop(const std::string& out, const std::string& file, int frames, cons
   pf::headless::setFrameLimit(first + frames + 600);
   pf::headless::setFrameCallback([&](int frame) {
     if (frame != first + frames) return;
-    const std::string path = out + "/" + file;
-    saved = pf::headless::saveScreenPng(path);
-    if (saved) std::printf("%s\n", path.c_str());
-    else std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    saved = shotTaken(out, file);
     close();
   });
   if (input) input();

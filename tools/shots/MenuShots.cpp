@@ -1,7 +1,6 @@
 // The main menu as it opens and once it has settled (a stripe hovered), the national-team choice
 // over it with a team picked, and the profiles screen with a few players. Each runs its real
 // modal loop; the profile list lives in a scratch folder and is never written.
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -55,10 +54,7 @@ bool shootLoop(const std::string& out, const std::string& file, int at, const st
     const int n = frame - first + 1;
     if (input) input(n);
     if (n != at + 1) return;
-    const std::string path = out + "/" + file;
-    saved = pf::headless::saveScreenPng(path);
-    if (saved) std::printf("%s\n", path.c_str());
-    else std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    saved = shotTaken(out, file);
     close();
   });
   loop();
