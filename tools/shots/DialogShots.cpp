@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Shots.h"
+#include "scenes/Scenes.h"
 #include "datafile/Messages.h"
 #include "frame/Paths.h"
 #include "frame/TOptions.h"
@@ -133,7 +134,7 @@ PD_SHOT(dialog_enter_text) {
   Backdrop menu(false);
   TEnterText entry;
   entry.setup();
-  return shootLoop(out, "dialog-enter-text.png", 64, [] { pf::headless::typeText("Zidane"); },
+  return shootLoop(out, "dialog-enter-text.png", 64, [] { pf::headless::typeText(playerName("Zidane")); },
                    [&] { entry.mainloop(&menu, "Enter your name", "", 0); });
 }
 
