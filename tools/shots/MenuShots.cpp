@@ -113,7 +113,7 @@ PD_SHOT(team_choice) {
 PD_SHOT(profiles_screen) {
   startMenuShot();
   ScratchProfiles scratch;
-  for (const std::string name : {playerName("Zidane"), std::string("Marta"), std::string("Pele"),
+  for (const std::string& name : {playerName("Zidane"), std::string("Marta"), std::string("Pele"),
                                   std::string("Cruyff"), std::string("Eusebio"), std::string("Sissi"),
                                   std::string("Yashin")})
     profileManager->profiles.push_back(createProfileData(name, getProfileID(name)));
