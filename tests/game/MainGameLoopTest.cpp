@@ -78,7 +78,9 @@ class DeveloperKeys : public MainGameLoop, public testing::WithParamInterface<bo
 
 TEST_P(DeveloperKeys, WorkOnlyWithTheCheatsFile) {
   const bool cheats = GetParam();
-  if (cheats) ASSERT_TRUE(pf::writeTextFile("cheats.txt", ""));
+  if (cheats) {
+    ASSERT_TRUE(pf::writeTextFile("cheats.txt", ""));
+  }
   game->setLevel(fixtureLevel(), match);
   int summaries = 0;
   game->screens.winScreen = [&] {
