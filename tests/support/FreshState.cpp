@@ -26,7 +26,10 @@
 #include "gui/TQelFont.h"
 #include "gui/TTheme.h"
 #include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "platform/Shell.h"
+#include "platform/detail/Backend.h"
+#include "platform/detail/Video.h"
 #include "screens/LogoIntro.h"
 #include "screens/ScreenDrawing.h"
 #include "screens/TFlashEffect.h"
@@ -154,6 +157,18 @@ void resetMenusAndTournament() {
   popupTextTaken.clear();
 }
 
+void resetPlatformState() {
+  pf::shutdownPlatform();
+  pf::detail::resetAllDrawState();
+  pf::detail::resetFontState();
+  pf::detail::resetInputState();
+  pf::detail::useFakeClock(false, 0);
+  pf::detail::setCloseRequested(false);
+  pf::detail::setSuspendedState(false);
+  pf::setAccountHomeLookup(nullptr);
+  pf::seedRandom(static_cast<int>(std::mt19937::default_seed));
+}
+
 }  // namespace
 
 void rememberStartState() {
@@ -182,6 +197,5 @@ void resetGameState() {
   profilesFile.clear();
   letterbox = Letterbox();
   daxDebug = false;
-  pf::setAccountHomeLookup(nullptr);
-  pf::seedRandom(static_cast<int>(std::mt19937::default_seed));
+  resetPlatformState();
 }

@@ -5,7 +5,8 @@
 
 // Puts the game's globals back as the program has them before start-up creates anything: the
 // screens, lists, pictures and hooks empty, the location loop's rows and hooks as built, the
-// paths, counters and the random generator as at start.
+// paths, counters and the random generator as at start, and the platform closed, its drawing,
+// font and input state and its clock as a new process finds them.
 void resetGameState();
 
 // Takes the start values that cannot be built again from outside (the location loop's rows and
