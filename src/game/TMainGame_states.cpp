@@ -192,7 +192,7 @@ void TMainGame::update() {
   _updateHint();
   // The undo button is offered only for a move that can still be played back.
   _dropInvalidUndo();
-  _updateGUI();
+  _updateGui();
   _updatePaires();
 }
 
@@ -354,7 +354,7 @@ void TMainGame::_controlGUI() {
   if (Gui->clickedItem("retry")) retry();
 }
 
-void TMainGame::_updateGUI() {
+void TMainGame::_updateGui() {
   if (Gui) {
     TProfile* p = profile();
     const bool open = _inputOpen();
@@ -363,7 +363,7 @@ void TMainGame::_updateGUI() {
     setButton(*Gui, "back", open && p && p->CUndo > 0 && !zapis.empty());
     setButton(*Gui, "retry", open && p && p->CRetry > 0);
   }
-  _updateGui();
+  TEkran::_updateGui();
 }
 
 void TMainGame::_controlKEYBOARD() {

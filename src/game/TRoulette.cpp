@@ -172,7 +172,7 @@ void TRoulette::_updateState() {
   }
 }
 
-void TRoulette::_updateGUI() {
+void TRoulette::_updateGui() {
   if (!Gui) return;
   const float y = kButtonsY - jumpH;
   if (!pickedEvent) {
@@ -208,7 +208,7 @@ void TRoulette::update() {
   _updateFade();
   _updateAlpha();
   _updateState();
-  _updateGUI();
+  _updateGui();
 }
 
 void TRoulette::_drawBack() {
