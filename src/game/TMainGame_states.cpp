@@ -188,6 +188,7 @@ void TMainGame::update() {
   _updateBows();
   _updatePass();
   _updateBackCards();
+  _dropLostPicks();
   updateAllCaptions(captionsList);
   _updateHint();
   // The undo button is offered only for a move that can still be played back.
