@@ -52,6 +52,8 @@ class TLevel : public TLevelData, public std::enable_shared_from_this<TLevel> {
 
   virtual int setBackground(int bgId);
   virtual int countSpots();
+  // Layout cards left: for the counter and the clock, for the rating at the end (cards just paired
+  // still count), and for the win test. The reserve and cards sent away for good never count.
   virtual int countOnlyPlayableCards();
   virtual int countPlayableCards();
   virtual int countPlayableCardsWin();

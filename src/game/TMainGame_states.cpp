@@ -10,6 +10,7 @@
 #include "game/Particles.h"
 #include "game/TBonusBow.h"
 #include "game/TCard.h"
+#include "game/TCardStates.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "gui/TGui.h"
@@ -324,7 +325,9 @@ void TMainGame::WIN() {
   giveDeckCards();
   const TCardList field = level->cards;
   int m = 0;
-  for (auto it = field.rbegin(); it != field.rend(); ++it) (*it)->flyOut(++m * 10);
+  // A card already sent away for good keeps its own flight.
+  for (auto it = field.rbegin(); it != field.rend(); ++it)
+    if ((*it)->state != cardstate::ERASE_4) (*it)->flyOut(++m * 10);
 }
 
 void TMainGame::LOSE() { setState(screens.loseScreen ? screens.loseScreen() : "GAME"); }
