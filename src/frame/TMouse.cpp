@@ -114,6 +114,7 @@ void TMouse::clear() {
   pf::flushMouse();
   leftPressed = 0;
   leftHolded = 0;
+  middleHit = 0;
   rightPressed = 0;
   rightHolded = 0;
 }

@@ -4,6 +4,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TextDraw.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
@@ -307,8 +308,8 @@ void TRoulette::_runFrames() {
     _controlInput();
   }
   _running = false;
-  pf::flushKeys();
-  pf::flushKeys();
+  // The card game behind goes on with the frame that opened the roulette.
+  flushInput();
 }
 
 int TRoulette::_drawWrappedText(const std::string& text, float x, float y, float width,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/InputFlush.h"
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
@@ -105,7 +106,7 @@ std::string TEnterText::mainloop(TEkran* screen, const std::string& title, const
     if (alpha == 1) _controlGUI();
     if (alpha == 1) _controlKeyboard();
   } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+  flushInput();
   return entry;
 }
 

@@ -4,6 +4,7 @@
 
 #include "datafile/TextHelpers.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
@@ -200,6 +201,6 @@ std::string TWinScreen::mainLoop() {
     pf::flip();
     if (clickedIn(Gui, "OK")) goOut();
   } while (!(dFade == 0 && fade == 0));
-  dropDialogInput();
+  flushInput();
   return "";
 }
