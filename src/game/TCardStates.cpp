@@ -41,7 +41,7 @@ void leaveList(TCardList* list, const TCard& card) {
 
 }  // namespace
 
-bool TCard::_delayed() const { return pf::millisecs() < time; }
+bool TCard::_delayed() const { return pf::clockDiff(pf::millisecs(), time) < 0; }
 
 void TCard::_curveAt(double u) {
   if (!startDim || !mDim || !endDim || !dim) return;

@@ -294,12 +294,12 @@ void TMainGame::_GAME_update_winOrLose() {
 }
 
 void TMainGame::showWyniki() {
-  wynikiTime = pf::millisecs() + 7000;
+  wynikiTime = pf::clockIn(7000);
   dWP = 1;
 }
 
 void TMainGame::_updateWyniki() {
-  if (pf::millisecs() > wynikiTime) dWP = 0;
+  if (pf::clockDiff(pf::millisecs(), wynikiTime) > 0) dWP = 0;
   easeToward(wP, dWP, 0.02f, frameDelta);
 }
 

@@ -221,11 +221,11 @@ void TPenaltyKick::_update_move() {
 
 void TPenaltyKick::_endAfterWait() {
   state = "END-WAIT";
-  time = pf::millisecs() + kEndWaitMs;
+  time = pf::clockIn(kEndWaitMs);
 }
 
 void TPenaltyKick::_update_end_wait() {
-  if (pf::millisecs() <= time) return;
+  if (pf::clockDiff(pf::millisecs(), time) <= 0) return;
   if (trafiono) win();
   else lose();
   state = "END";

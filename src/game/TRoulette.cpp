@@ -79,6 +79,8 @@ void TRoulette::_prepareStart() {
   _exit = 0;
   gAlpha = 0;
   stepTime = _firstStepTime();
+  // The ring steps on at the first frame it spins.
+  time = pf::clockIn(-1);
   ind = 0;
   cutJump();
   state = "BEGIN";
@@ -141,8 +143,8 @@ void TRoulette::_updateJump() {
 void TRoulette::_updateRandom() {
   if (pickedEvent || gAlpha == 0 || showCard != 0 || events.empty()) return;
   const int now = pf::millisecs();
-  if (now <= time) return;
-  time = now + stepTime;
+  if (pf::clockDiff(now, time) <= 0) return;
+  time = pf::clockAdd(now, stepTime);
   ++ind;
   _playSound("card-random");
   if (ind >= static_cast<int>(events.size())) ind = 0;

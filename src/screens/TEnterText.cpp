@@ -73,8 +73,8 @@ void TEnterText::_drawEntry() {
 
 void TEnterText::_updateEntry() {
   const int now = pf::millisecs();
-  if (now > time) {
-    time = now + 500;
+  if (pf::clockDiff(now, time) > 0) {
+    time = pf::clockAdd(now, 500);
     switch_ = switch_ == 1 ? 0 : 1;
   }
   const int shown = entry.empty() ? 0 : 1;

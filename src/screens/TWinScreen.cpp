@@ -102,11 +102,11 @@ int TWinScreen::prepare() {
 
 void TWinScreen::nextTxt() {
   aktN = std::min(aktN + 1, 6.0f);
-  showTime += 500;
+  showTime = pf::clockAdd(showTime, 500);
 }
 
 void TWinScreen::_updateScore() {
-  if (showScore == 1 && pf::millisecs() >= showTime) nextTxt();
+  if (showScore == 1 && pf::clockDiff(pf::millisecs(), showTime) >= 0) nextTxt();
 }
 
 void TWinScreen::_updateEfect() {
@@ -115,7 +115,7 @@ void TWinScreen::_updateEfect() {
       dAlpha = 1;
       if (showScore == 0) {
         showScore = 1;
-        showTime = pf::millisecs() + 500;
+        showTime = pf::clockIn(500);
       }
     }
   } else if (alpha == 0 && dAlpha == 0) {
