@@ -181,7 +181,11 @@ void TCard::_update_STATE_FLY_OUT() {
   rot = dRot + 1440 * moveP;
   _curveAt(s);
   sx = countXSCaleBYRot(static_cast<float>(wholePart(720.0 * s)), 0);
-  if (moveP == 1 && sx == 1) state = cardstate::IDLE;
+  if (moveP == 1 && sx == 1) {
+    state = cardstate::IDLE;
+    // Flown out of play at the end of the level: a level saved now no longer holds it.
+    leaveFieldList(*this);
+  }
 }
 
 void TCard::_update_STATE_SHUFFLE1() {

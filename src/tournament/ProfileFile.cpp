@@ -76,7 +76,7 @@ void TProfile::_saveProfileStandards(TDaxFile& file) {
 
 void TProfile::_saveProfileLevel(TDaxFile& file) {
   setWholeValue(file, "Profile::questLevel", questLevel ? 1 : 0);
-  if (questLevel) questLevel->save(questLevelPath(*this));
+  if (questLevel) questLevel->saveInPlay(questLevelPath(*this));
 }
 
 void TProfile::_saveProfileWildCards(TDaxFile& file) {
