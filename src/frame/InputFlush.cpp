@@ -6,7 +6,10 @@
 
 void flushInput() {
   pf::flushKeys();
-  // The mouse object keeps this frame's clicks as well as the platform's.
+  flushMouseInput();
+}
+
+void flushMouseInput() {
   if (mouse) {
     mouse->clear();
   } else {

@@ -22,14 +22,6 @@ constexpr float kFlyOutHeight = 1000;
 constexpr float kButtonsY = 620;
 constexpr float kCardY = 420;
 
-void flushMouse() {
-  if (mouse) {
-    mouse->clear();
-  } else {
-    pf::flushMouse();
-  }
-}
-
 void drawShadowed(const std::string& text, float x, float y, float width, const std::string& align,
                   const pf::FontPtr& font, float textAlpha, int r, int g, int b) {
   pf::setColor(0, 0, 0);
@@ -157,7 +149,7 @@ void TRoulette::_updateState() {
       easeToward(gAlpha, 1, 0.05f, frameDelta);
       if (gAlpha == 1) {
         state = "RANDOM";
-        flushMouse();
+        flushMouseInput();
       }
     }
   } else if (state == "RANDOM") {
@@ -275,11 +267,11 @@ void TRoulette::stopEvent() {
   pickedEvent = events[static_cast<size_t>(ind)];
   dps = 1;
   state = "PICKED";
-  flushMouse();
+  flushMouseInput();
 }
 
 void TRoulette::useEvent() {
-  flushMouse();
+  flushMouseInput();
   goExit();
 }
 
