@@ -13,11 +13,11 @@
 #include "frame/Paths.h"
 #include "frame/ScreenMode.h"
 #include "frame/globals.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Shell.h"
-#include "screens/DialogSupport.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "tournament/TProfile.h"
 
 namespace {

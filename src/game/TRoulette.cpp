@@ -11,10 +11,10 @@
 #include "game/CardMath.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 
 namespace {
 

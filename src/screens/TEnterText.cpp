@@ -9,7 +9,6 @@
 #include "platform/Gfx.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "datafile/Messages.h"
 #include "frame/InputFlush.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "screens/DialogSupport.h"
 
 void TFreePlay::setup() {
   img = loadImageChecked("gfx/gui/freePlay/panel.png", pf::IMG_DEFAULT);

@@ -13,7 +13,6 @@
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/TPopUp.h"
 #include "tournament/TProfile.h"
 

@@ -7,8 +7,8 @@
 #include "frame/globals.h"
 #include "game/Particles.h"
 #include "game/TMainGame.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "screens/DialogSupport.h"
 
 void TLoseScreen::setup() {
   Gui = loadGui("gfx/gui/loseScreen/loseScreen.gui");

@@ -17,7 +17,6 @@
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 #include "screens/TCredits.h"
 #include "screens/TFlashEffect.h"
 #include "screens/TQuestContinue.h"

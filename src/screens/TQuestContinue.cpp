@@ -2,10 +2,10 @@
 
 #include "frame/InputFlush.h"
 #include "game/Particles.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 
 void TQuestContinue::setup() {
   Gui = loadGui("gfx/gui/resume/resume_quest.gui");

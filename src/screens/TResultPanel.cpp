@@ -10,9 +10,9 @@
 #include "frame/globals.h"
 #include "game/TKonfetti.h"
 #include "game/TLevel.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/ScreenDrawing.h"
 #include "tournament/TProfile.h"
 

@@ -13,7 +13,6 @@
 #include "gui/TGui.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 
 void TStoryPart::update() {
   if (alpha < dAlpha) alpha = std::min(alpha + 0.05f * frameDelta, dAlpha);

@@ -9,9 +9,9 @@
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/TMainMenu.h"
 
 TWyborKrajuPtr& wyborKrajuScreen = keptForever<TWyborKrajuPtr>();
