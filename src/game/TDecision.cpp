@@ -5,6 +5,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
 #include "datafile/TextDraw.h"
+#include "frame/Cheats.h"
 #include "frame/InputFlush.h"
 #include "frame/globals.h"
 #include "game/TCard.h"
@@ -13,7 +14,6 @@
 #include "game/TMainGame.h"
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "tournament/TProfile.h"
 
@@ -127,7 +127,7 @@ void TDecision::_drawDebug() {
   if (!mainGame) return;
   mainGame->_drawDEBUG();
   // Holding M lets the player look at the layout through the dialog.
-  if (pf::keyDown('M') && pf::fileType("cheats.txt") != 1 && mainGame->level) mainGame->level->drawCards();
+  if (pf::keyDown('M') && !cheatsOn() && mainGame->level) mainGame->level->drawCards();
 }
 
 void TDecision::_answer(const std::string& choice) {

@@ -1,6 +1,7 @@
 // The card-game screen's loop: preparing a level, the states from the deal to the end, the
 // buttons and keys, and leaving.
 #include "audio/TGlobalSnd.h"
+#include "frame/Cheats.h"
 #include "frame/Easing.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
@@ -15,7 +16,6 @@
 #include "game/TMainGame.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
 #include "platform/Shell.h"
@@ -25,8 +25,6 @@
 #include "tournament/TProfile.h"
 
 namespace {
-
-bool cheatsOn() { return pf::fileType("cheats.txt") == 1; }
 
 int screenCentreX() { return static_cast<int>(pf::virtualWidth()) / 2; }
 int screenCentreY() { return static_cast<int>(pf::virtualHeight()) / 2; }

@@ -6,6 +6,7 @@
 
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
+#include "frame/Cheats.h"
 #include "frame/Easing.h"
 #include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
@@ -15,7 +16,6 @@
 #include "game/TMainGame.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "screens/TPopUp.h"
 
@@ -31,8 +31,6 @@ constexpr float kFadeOutside = 20.0f;
 
 float sinDeg(float degrees) { return static_cast<float>(std::sin(degrees * std::numbers::pi / 180.0)); }
 float cosDeg(float degrees) { return static_cast<float>(std::cos(degrees * std::numbers::pi / 180.0)); }
-
-bool cheatsOn() { return pf::fileType("CHEATS.txt") == 1; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "audio/TGlobalSnd.h"
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
+#include "frame/Cheats.h"
 #include "frame/Easing.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TOptions.h"
@@ -13,7 +14,6 @@
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
@@ -31,8 +31,6 @@ namespace {
 constexpr const char* kFolder = "gfx/gui/mainMenu/";
 
 float sinDegrees(float degrees) { return static_cast<float>(std::sin(degrees * 3.14159265358979 / 180.0)); }
-
-bool cheatsOn() { return pf::fileType("Cheats.txt") == 1; }
 
 pf::ImagePtr menuImage(const std::string& file) { return loadImageChecked(kFolder + file, pf::IMG_DEFAULT); }
 

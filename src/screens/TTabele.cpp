@@ -2,12 +2,12 @@
 
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
+#include "frame/Cheats.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "screens/ScreenDrawing.h"
 #include "tournament/TPoziom.h"
@@ -117,7 +117,7 @@ void TTabele::_controlGUI() {
 void TTabele::_controlKEYBOARD() {
   if (pf::keyHit(pf::VK_ESCAPE) > 0) goExit();
   // One stray key would score every match 4:2 and save it: a developer key only.
-  if (pf::keyHit('N') > 0 && pf::fileType("cheats.txt") == 1) goPucharowa();
+  if (pf::keyHit('N') > 0 && cheatsOn()) goPucharowa();
 }
 
 void TTabele::goPucharowa() {

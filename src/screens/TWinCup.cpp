@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "datafile/Messages.h"
+#include "frame/Cheats.h"
 #include "frame/TDeltaTime.h"
 #include "game/TKonfetti.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "screens/ScreenDrawing.h"
@@ -117,7 +117,7 @@ void TWinCup::_drawLights() {
 }
 
 void TWinCup::_moveCards() {
-  if (pf::fileType("cheats.txt") != 1) return;
+  if (!cheatsOn()) return;
   const int dx = (pf::keyDown(pf::VK_RIGHT) ? 1 : 0) - (pf::keyDown(pf::VK_LEFT) ? 1 : 0);
   const int dy = (pf::keyDown(pf::VK_DOWN) ? 1 : 0) - (pf::keyDown(pf::VK_UP) ? 1 : 0);
   if (pf::keyDown(pf::VK_LEFT) || pf::keyDown(pf::VK_RIGHT)) {
