@@ -1,9 +1,9 @@
 #include "screens/TInGameMenu.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "datafile/TextHelpers.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
 #include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
@@ -35,8 +35,6 @@ int retriesLeft() {
   const TProfilePtr p = currentProfile();
   return p ? p->CRetry : 0;
 }
-
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 }  // namespace
 
@@ -74,7 +72,7 @@ int TInGameMenu::prepare() {
   dJumpPer = 0;
   cutJump();
   // The widgets take their places from it before the first bounce step.
-  jump = std::sin(90.0f * jumpPer * kDegrees) * jumpH;
+  jump = static_cast<float>(sinDeg(90 * jumpPer)) * jumpH;
   if (TButtonPtr restart = restartButton(Gui)) {
     restart->_txt = txtBut + "(" + std::to_string(retriesLeft()) + ")";
     restart->CountDims();
@@ -105,7 +103,7 @@ void TInGameMenu::_updateJump() {
       cutJump();
     }
   }
-  jump = std::sin(90.0f * jumpPer * kDegrees) * jumpH;
+  jump = static_cast<float>(sinDeg(90 * jumpPer)) * jumpH;
 }
 
 void TInGameMenu::_updateState() {

@@ -4,6 +4,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
 #include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr float kPerSpeed = 0.02f;
 constexpr float kPerSnap = 0.0005f;
-constexpr float kPi = 3.14159265f;
-
-float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
 
 }  // namespace
 
@@ -110,7 +108,7 @@ void TResultPanel::_drawBack() {
 
 void TResultPanel::_drawPanel() {
   // It grows from nothing while it turns half a turn into place.
-  const float s = sinDeg(90 * per);
+  const float s = static_cast<float>(sinDeg(90 * per));
   pf::setScale(s, s);
   pf::setAlpha(s);
   pf::setColor(255, 255, 255);

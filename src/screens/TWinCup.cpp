@@ -1,9 +1,8 @@
 #include "screens/TWinCup.h"
 
-#include <cmath>
-
 #include "datafile/Messages.h"
 #include "frame/Cheats.h"
+#include "frame/Degrees.h"
 #include "frame/TDeltaTime.h"
 #include "game/TKonfetti.h"
 #include "platform/Clock.h"
@@ -15,9 +14,6 @@
 namespace {
 
 constexpr float kLightStep = 0.01f;
-constexpr float kPi = 3.14159265f;
-
-float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
 
 }  // namespace
 
@@ -109,9 +105,9 @@ void TWinCup::_drawLights() {
   pf::setColor(255, 255, 255);
   pf::setScale(1, 1);
   pf::setBlend(pf::BLEND_LIGHT);
-  pf::setAlpha(sinDeg(90 * la[0]) * 0.5f);
+  pf::setAlpha(static_cast<float>(sinDeg(90 * la[0])) * 0.5f);
   drawScreenImage(light[0], 0, 0);
-  pf::setAlpha(sinDeg(90 * la[1]) * 0.5f);
+  pf::setAlpha(static_cast<float>(sinDeg(90 * la[1])) * 0.5f);
   drawScreenImage(light[1], 1024, 0);
   pf::resetDrawState();
 }
