@@ -19,11 +19,6 @@ namespace {
 constexpr int kRed[3] = {200, 0, 0};
 constexpr int kGrey = 100;
 
-TTeamPtr playerTeam() {
-  const TProfilePtr profile = currentProfile();
-  return profile ? profile->team : nullptr;
-}
-
 std::string score(int a, int b) { return std::to_string(a) + ":" + std::to_string(b); }
 
 // The round with that id, looked up quietly: the bracket is drawn every frame.
@@ -223,7 +218,7 @@ void TTabele::_draw_GRUPOWA_Back() {
 }
 
 void TTabele::_drawGroup(const TGrupa& group) {
-  const TTeamPtr player = playerTeam();
+  const TTeamPtr player = currentProfileTeam();
   pf::setImageFont(font2);
   for (size_t i = 0; i < group.team.size(); ++i) {
     const TTeamPtr& team = group.team[i];
