@@ -289,14 +289,11 @@ void TProfileManager::prepare() {
 
 std::string TProfileManager::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
     _controlKEYBOARD();
-  } while (!(alpha == 0 && dAlpha == 0));
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return "";
 }
