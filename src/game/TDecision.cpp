@@ -85,11 +85,7 @@ void TDecision::update() {
 
 std::string TDecision::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     // The first choice counts; the buttons fade out with the dialog.
     if (dAlpha == 1) {
       if (clickedIn(Gui, "end")) {
@@ -100,8 +96,8 @@ std::string TDecision::mainLoop() {
         goRETRY();
       }
     }
-    if (alpha == 0 && dAlpha == 0) break;
-  }
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return wynik;
 }

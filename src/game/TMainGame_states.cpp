@@ -68,18 +68,14 @@ void TMainGame::newGame() {
 
 std::string TMainGame::mainLoop(int test) {
   prepare(test);
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (fade == 0) {
       _controlGUI();
       _controlKEYBOARD();
     }
     if (fade == 1 && dFade == 1) toExit = 1;
-    if (toExit) break;
-  }
+    return toExit != 0;
+  });
   pf::trace("WYNIK : " + wynik);
   if (wynik == "RESTART-LEVEL") clearLastLevel();
   return wynik;

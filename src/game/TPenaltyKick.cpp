@@ -82,16 +82,15 @@ int TPenaltyKick::prepare(TEkran* screen) {
 
 int TPenaltyKick::mainLoop(TEkran* screen) {
   prepare(screen);
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    if (cheatsOn()) {
-      if (pf::keyHit(pf::VK_SPACE) > 0) prepare(ekran);
-      if (pf::keyHit(pf::VK_ESCAPE) > 0) pf::endProgram(0);
-    }
-  } while (alpha != 0 || dAlpha != 0);
+  runModalLoop(
+      [this] {
+        if (cheatsOn()) {
+          if (pf::keyHit(pf::VK_SPACE) > 0) prepare(ekran);
+          if (pf::keyHit(pf::VK_ESCAPE) > 0) pf::endProgram(0);
+        }
+        return alpha == 0 && dAlpha == 0;
+      },
+      true);
   flushInput();
   return strzelono;
 }

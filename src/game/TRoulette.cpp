@@ -294,12 +294,13 @@ void TRoulette::_controlInput() {
 
 void TRoulette::_runFrames() {
   _running = true;
-  while (!_exit) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    _controlInput();
+  if (!_exit) {
+    runModalLoop(
+        [this] {
+          _controlInput();
+          return _exit != 0;
+        },
+        true);
   }
   _running = false;
   // The card game behind goes on with the frame that opened the roulette.
