@@ -167,15 +167,12 @@ void TInGameMenu::draw() {
 
 std::string TInGameMenu::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _skipChecks = false;
     _controlGUI();
     if (!_skipChecks) _controlKEYBOARD();
-  } while (!(alpha == 0 && dAlpha == 0));
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return wynik;
 }

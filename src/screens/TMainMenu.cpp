@@ -143,20 +143,18 @@ std::string TMainMenu::mainLoop() {
   prepare();
   if (globalSnd) globalSnd->playMyMusic("main-menu-1");
   _prepareDelta();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    if (!currentProfile()) {
-      // No input until the first player has a name; the prompt comes once the menu is in view.
-      if (fade == 0 && profileManager) profileManager->createNewProfile();
-    } else {
-      _controlGUI();
-      _controlKEYBOARD();
-    }
-    if ((fade == 1 && dFade == 1) || (alpha == 0 && dAlpha == 0) || (dp == 0 && p == 0)) break;
-  }
+  runModalLoop(
+      [this] {
+        if (!currentProfile()) {
+          // No input until the first player has a name; the prompt comes once the menu is in view.
+          if (fade == 0 && profileManager) profileManager->createNewProfile();
+        } else {
+          _controlGUI();
+          _controlKEYBOARD();
+        }
+        return (fade == 1 && dFade == 1) || (alpha == 0 && dAlpha == 0) || (dp == 0 && p == 0);
+      },
+      true);
   return wynik;
 }
 

@@ -48,11 +48,7 @@ int TResultPanel::prepare() {
 
 std::string TResultPanel::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     const bool escape = pf::keyHit(pf::VK_ESCAPE) > 0;
     const bool enter = pf::keyHit(pf::VK_RETURN) > 0;
     const bool ok = clickedIn(Gui, "ok") == 1;
@@ -60,8 +56,8 @@ std::string TResultPanel::mainLoop() {
       dAlpha = 0;
       in = 0;
     }
-    if (fade == 1 && dFade == 1) break;
-  }
+    return fade == 1 && dFade == 1;
+  });
   flushInput();
   return _files.result;
 }

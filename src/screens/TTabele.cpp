@@ -77,14 +77,13 @@ int TTabele::prepare() {
 
 std::string TTabele::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    _controlGUI();
-    _controlKEYBOARD();
-  } while (!(fade == 1 && dFade == 1));
+  runModalLoop(
+      [this] {
+        _controlGUI();
+        _controlKEYBOARD();
+        return fade == 1 && dFade == 1;
+      },
+      true);
   return wynik;
 }
 

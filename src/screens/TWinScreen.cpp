@@ -194,13 +194,10 @@ void TWinScreen::goOut() {
 
 std::string TWinScreen::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (clickedIn(Gui, "OK")) goOut();
-  } while (!(dFade == 0 && fade == 0));
+    return dFade == 0 && fade == 0;
+  });
   flushInput();
   return "";
 }
