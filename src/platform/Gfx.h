@@ -37,8 +37,9 @@ class Image {
   int flags = IMG_DEFAULT;
 
   // Frames stacked top to bottom in one RGBA buffer (straight alpha, 4 bytes per pixel). A
-  // picture loaded from a file holds them only while they are needed: the drawing surface keeps
-  // its own copy, and framePixels and alphaAt decode them again (and keep them from then on).
+  // picture loaded from a file holds them only while they are needed (the drawing surface keeps
+  // its own copy), so its pixels are read through framePixels or alphaAt, which decode them
+  // again and keep them from then on; this field may be empty.
   std::vector<uint8_t> pixels;
   uint8_t* framePixels(int frame);
   const uint8_t* framePixels(int frame) const;
