@@ -60,7 +60,8 @@ std::string readAnswer(int fd, pid_t child) {
 bool softwareRasteriser(const std::string& glRenderer) {
   std::string name = glRenderer;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* word : {"llvmpipe", "softpipe", "swrast", "software"}) {
+  // Only whole names: GPU drivers name the LLVM they compile shaders with, too.
+  for (const char* word : {"llvmpipe", "softpipe", "swrast", "software", "basic render driver"}) {
     if (name.find(word) != std::string::npos) return true;
   }
   return false;

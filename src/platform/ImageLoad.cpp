@@ -227,12 +227,12 @@ void fillPixels(Image& image, const ImageSource& source, Decoded& d) {
   if (source.masked) detail::maskBlack(image.pixels);
 }
 
-// A loaded picture keeps its file's bytes and lets its pixels go until something draws or reads
-// it: every picture of the game is loaded at start, and most are shown much later or never.
-ImagePtr adopt(std::shared_ptr<Image> image, std::string&& bytes, Decoded& d, ImageSource source, int flags) {
+// A loaded picture keeps its file's bytes and holds no pixels until something draws or reads it:
+// every picture of the game is loaded at start, and most are shown much later or never. The
+// file was decoded once all the same, so that a broken one is found here.
+ImagePtr adopt(std::shared_ptr<Image> image, std::string&& bytes, ImageSource source, int flags) {
   source.bytes = std::move(bytes);
   source.masked = (flags & IMG_MASKED) != 0;
-  fillPixels(*image, source, d);
   image->flags = flags;
   image->source = std::make_shared<const ImageSource>(std::move(source));
   detail::releasePixels(*image);
@@ -260,7 +260,7 @@ ImagePtr loadImage(const std::string& path, int flags) {
   std::string bytes;
   Decoded d;
   if (!decodeFile(path, bytes, d)) return nullptr;
-  return adopt(std::make_shared<Image>(d.width, d.height, 1), std::move(bytes), d, ImageSource{}, flags);
+  return adopt(std::make_shared<Image>(d.width, d.height, 1), std::move(bytes), ImageSource{}, flags);
 }
 
 ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
@@ -283,7 +283,7 @@ ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first,
   strip.cellW = cellW;
   strip.cellH = cellH;
   strip.first = first;
-  return adopt(std::make_shared<Image>(cellW, cellH, frames), std::move(bytes), d, strip, flags);
+  return adopt(std::make_shared<Image>(cellW, cellH, frames), std::move(bytes), strip, flags);
 }
 
 bool savePng(const Image& image, const std::string& path, int frame) {
