@@ -12,6 +12,7 @@
 #include "platform/detail/Backend.h"
 #include "platform/detail/TextWatch.h"
 #include "platform/detail/Video.h"
+#include "platform/detail/X11Window.h"
 
 namespace pf {
 
@@ -116,7 +117,27 @@ bool openWindow(VideoState& v, int w, int h, bool full) {
   }
   SDL_SetWindowTitle(v.window, appTitle().c_str());
   SDL_ShowWindow(v.window);
+  v.fullScreenAsked = std::chrono::steady_clock::now();
+  v.fullScreenChecked = !full;
   return true;
+}
+
+// SDL takes a full screen request as done at once. Where no window manager carries it out, the
+// X window keeps its old size and only part of the picture would show; placed over the display
+// here, the window becomes what SDL draws for. A manager that is only slow has done it by then.
+void checkFullScreen(VideoState& v) {
+  constexpr auto kManagerGrace = std::chrono::milliseconds(400);
+  if (v.fullScreenChecked || !v.fullScreen || !v.window) return;
+  if (std::chrono::steady_clock::now() - v.fullScreenAsked < kManagerGrace) return;
+  v.fullScreenChecked = true;
+  int sdlW = 0, sdlH = 0, realW = 0, realH = 0;
+  SDL_GetWindowSize(v.window, &sdlW, &sdlH);
+  if (!x11WindowSize(v.window, realW, realH) || (realW == sdlW && realH == sdlH)) return;
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(v.window)), &display) != 0) return;
+  trace("Video: the window stayed " + std::to_string(realW) + " x " + std::to_string(realH) +
+        " on the full screen request; it is placed over the display");
+  x11PlaceWindow(v.window, display);
 }
 
 // A canvas of the virtual size in the live renderer; kept when it already is one.
@@ -172,6 +193,7 @@ void waitForTick(VideoState& v) {
 void presentWindow(VideoState& v, bool vsync) {
   waitForTick(v);
   if (!v.renderer || !v.canvas) return;
+  checkFullScreen(v);
   // With a texture as target SDL reports the texture's size, not the window's. keepFrame has
   // just let the canvas go, so the window is the target from here to the present.
   SDL_SetRenderTarget(v.renderer, nullptr);

@@ -1,6 +1,7 @@
 // The window backend on real X desktops with a window manager: full screen and window show the
 // whole 1024 x 768 picture at the largest size that fits, centred on black, the pointer maps back
-// through the same box, and the options' switch keeps both right; on both drawing paths.
+// through the same box, and the options' switch keeps both right, with a window manager and
+// without one; on both drawing paths.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -133,14 +134,15 @@ bool near(uint32_t got, uint32_t want, int tolerance = 12) {
   return ::testing::AssertionSuccess();
 }
 
-class RealWindow : public ::testing::TestWithParam<std::tuple<int, int, WindowCanvas>> {
+// Desktop width and height, whether a window manager runs, and the drawing path.
+class RealWindow : public ::testing::TestWithParam<std::tuple<int, int, bool, WindowCanvas>> {
  protected:
   void SetUp() override {
     // SDL waits without end for a window manager that loses a window; a stuck test ends soon.
     alarm(kWatchdogSeconds);
-    const auto [w, h, canvas] = GetParam();
+    const auto [w, h, manager, canvas] = GetParam();
     std::string why;
-    desktop = XDesktop::start(w, h, why);
+    desktop = XDesktop::start(w, h, why, manager);
     if (!desktop) GTEST_SKIP() << "no X desktop for this test: " << why;
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_RENDER_DRIVER");
@@ -233,17 +235,24 @@ TEST_P(RealWindow, FullScreenAndWindowShowTheWholePictureAfterEverySwitch) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<RealWindow::ParamType>& info) {
-  const auto [w, h, canvas] = info.param;
-  return std::to_string(w) + "x" + std::to_string(h) + (canvas == WindowCanvas::Renderer ? "_RendererCanvas" : "_CpuCanvas");
+  const auto [w, h, manager, canvas] = info.param;
+  return std::to_string(w) + "x" + std::to_string(h) + (manager ? "" : "_NoWindowManager") +
+         (canvas == WindowCanvas::Renderer ? "_RendererCanvas" : "_CpuCanvas");
 }
 
+const auto kBothPaths = ::testing::Values(WindowCanvas::Renderer, WindowCanvas::Cpu);
 INSTANTIATE_TEST_SUITE_P(Desktops, RealWindow,
-                         ::testing::Combine(::testing::Values(1920), ::testing::Values(1080),
-                                            ::testing::Values(WindowCanvas::Renderer, WindowCanvas::Cpu)),
+                         ::testing::Combine(::testing::Values(1920), ::testing::Values(1080), ::testing::Values(true),
+                                            kBothPaths),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(SquarerDesktops, RealWindow,
-                         ::testing::Combine(::testing::Values(1280), ::testing::Values(1024),
-                                            ::testing::Values(WindowCanvas::Renderer, WindowCanvas::Cpu)),
+                         ::testing::Combine(::testing::Values(1280), ::testing::Values(1024), ::testing::Values(true),
+                                            kBothPaths),
+                         caseName);
+// Nobody carries the full screen request out: the game places its window over the display.
+INSTANTIATE_TEST_SUITE_P(BareDesktops, RealWindow,
+                         ::testing::Combine(::testing::Values(1920), ::testing::Values(1080), ::testing::Values(false),
+                                            kBothPaths),
                          caseName);
 
 // Threads of this process whose name holds `part`.

@@ -121,7 +121,7 @@ bool managerTakesWindows(Display* display, std::chrono::steady_clock::time_point
 
 }  // namespace
 
-std::unique_ptr<XDesktop> XDesktop::start(int width, int height, std::string& why) {
+std::unique_ptr<XDesktop> XDesktop::start(int width, int height, std::string& why, bool manager) {
   for (const char* program : {"Xvfb", "openbox"}) {
     if (!onPath(program)) {
       why = std::string(program) + " is not installed (scripts/setup installs xvfb and openbox)";
@@ -148,8 +148,8 @@ std::unique_ptr<XDesktop> XDesktop::start(int width, int height, std::string& wh
     why = "Xvfb did not start";
     return nullptr;
   }
-  d->manager_ = spawn({"openbox", "--sm-disable"}, name);
-  if (!managerTakesWindows(d->display_, std::chrono::steady_clock::now() + std::chrono::seconds(10))) {
+  if (manager) d->manager_ = spawn({"openbox", "--sm-disable"}, name);
+  if (manager && !managerTakesWindows(d->display_, std::chrono::steady_clock::now() + std::chrono::seconds(10))) {
     why = "openbox did not start";
     return nullptr;
   }

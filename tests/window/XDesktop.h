@@ -12,9 +12,9 @@ struct _XDisplay;
 
 class XDesktop {
  public:
-  // Starts Xvfb at width x height and openbox on it, and points DISPLAY at it; nullptr with the
-  // reason in `why` when either cannot be started.
-  static std::unique_ptr<XDesktop> start(int width, int height, std::string& why);
+  // Starts Xvfb at width x height and, with `manager`, openbox on it, and points DISPLAY at it;
+  // nullptr with the reason in `why` when either cannot be started.
+  static std::unique_ptr<XDesktop> start(int width, int height, std::string& why, bool manager = true);
   ~XDesktop();
   XDesktop(const XDesktop&) = delete;
   XDesktop& operator=(const XDesktop&) = delete;

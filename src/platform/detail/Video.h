@@ -45,6 +45,9 @@ struct VideoState {
   // Window pacing.
   int vsync = -1;
   std::chrono::steady_clock::time_point nextTick{};
+  // When full screen was asked for, and whether the window has been checked for it since.
+  std::chrono::steady_clock::time_point fullScreenAsked{};
+  bool fullScreenChecked = true;
 };
 VideoState& video();
 // The canvas of the open screen; nullptr when none is open.
