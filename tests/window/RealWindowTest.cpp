@@ -1,4 +1,4 @@
-// The window backend on real X desktops with a window manager: full screen and window show the
+// The window backend on real X desktops: full screen and window show the
 // whole 1024 x 768 picture at the largest size that fits, centred on black, the pointer maps back
 // through the same box, and the options' switch keeps both right, with a window manager and
 // without one; on both drawing paths.
