@@ -1,8 +1,6 @@
 #include "game/TImgCaption.h"
 
-#include <cmath>
-#include <numbers>
-
+#include "frame/Degrees.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -24,11 +22,11 @@ void TImgCaption::update() {
   // Alpha and progress arrive together, so the alpha must not end this caption.
   _updateRamps();
   if (p == 1 && dp == 1) switchMe();
-  if (dp == 0 && pf::millisecs() > time) destroy();
+  if (dp == 0 && pf::clockDiff(pf::millisecs(), time) > 0) destroy();
 }
 
 void TImgCaption::switchMe() {
-  time = pf::millisecs() + time;
+  time = pf::clockIn(time);
   dp = 0;
   da = 0;
   dsx = 0;
@@ -37,7 +35,7 @@ void TImgCaption::switchMe() {
 
 void TSpecImgCaption::draw() {
   if (dp == 1) {
-    const float s = static_cast<float>(std::sin(90.0 * p * std::numbers::pi / 180.0));
+    const float s = static_cast<float>(sinDeg(90.0 * p));
     drawImageCaption(*this, 720 * s, s, 2 - s, 2 - s);
   } else {
     drawImageCaption(*this, r, a, sx, sy);
@@ -45,7 +43,7 @@ void TSpecImgCaption::draw() {
 }
 
 void TSpecImgCaption::update() {
-  if (pf::millisecs() > time && dp != 0) startKilling();
+  if (pf::clockDiff(pf::millisecs(), time) > 0 && dp != 0) startKilling();
   TCaption::update();
 }
 

@@ -159,7 +159,8 @@ class TMainGame : public TEkran {
   virtual void showWyniki();
   virtual void _updateWyniki();
   virtual void _updateBows();
-  virtual void _updateGUI();
+  // The buttons follow what the player may do now, then the widgets update as on every screen.
+  void _updateGui() override;
   virtual void clearLastLevel();
 
   // Pairing and scoring. Cards are taken by value: the lists they come from change on the way.
@@ -257,6 +258,8 @@ class TMainGame : public TEkran {
   void _flyOff(const TCardPtr& card, int yMin, int yMax, int delay);
   void _foundBonus(const TCardPtr& card, int bonusC, int x, int y);
   std::vector<std::shared_ptr<TCardPair>> _pairsIn(TCardList cards);
+  // A picked card that turned face down or left play is let go, with the card chosen with it.
+  void _dropLostPicks();
   void _writeDeckLog(const std::string& text);
 };
 using TMainGamePtr = std::shared_ptr<TMainGame>;

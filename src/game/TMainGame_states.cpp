@@ -1,6 +1,7 @@
 // The card-game screen's loop: preparing a level, the states from the deal to the end, the
 // buttons and keys, and leaving.
 #include "audio/TGlobalSnd.h"
+#include "frame/Cheats.h"
 #include "frame/Easing.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
@@ -10,11 +11,11 @@
 #include "game/Particles.h"
 #include "game/TBonusBow.h"
 #include "game/TCard.h"
+#include "game/TCardStates.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
 #include "platform/Shell.h"
@@ -24,8 +25,6 @@
 #include "tournament/TProfile.h"
 
 namespace {
-
-bool cheatsOn() { return pf::fileType("cheats.txt") == 1; }
 
 int screenCentreX() { return static_cast<int>(pf::virtualWidth()) / 2; }
 int screenCentreY() { return static_cast<int>(pf::virtualHeight()) / 2; }
@@ -69,18 +68,14 @@ void TMainGame::newGame() {
 
 std::string TMainGame::mainLoop(int test) {
   prepare(test);
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (fade == 0) {
       _controlGUI();
       _controlKEYBOARD();
     }
     if (fade == 1 && dFade == 1) toExit = 1;
-    if (toExit) break;
-  }
+    return toExit != 0;
+  });
   pf::trace("WYNIK : " + wynik);
   if (wynik == "RESTART-LEVEL") clearLastLevel();
   return wynik;
@@ -188,11 +183,12 @@ void TMainGame::update() {
   _updateBows();
   _updatePass();
   _updateBackCards();
+  _dropLostPicks();
   updateAllCaptions(captionsList);
   _updateHint();
   // The undo button is offered only for a move that can still be played back.
   _dropInvalidUndo();
-  _updateGUI();
+  _updateGui();
   _updatePaires();
 }
 
@@ -292,12 +288,12 @@ void TMainGame::_GAME_update_winOrLose() {
 }
 
 void TMainGame::showWyniki() {
-  wynikiTime = pf::millisecs() + 7000;
+  wynikiTime = pf::clockIn(7000);
   dWP = 1;
 }
 
 void TMainGame::_updateWyniki() {
-  if (pf::millisecs() > wynikiTime) dWP = 0;
+  if (pf::clockDiff(pf::millisecs(), wynikiTime) > 0) dWP = 0;
   easeToward(wP, dWP, 0.02f, frameDelta);
 }
 
@@ -323,7 +319,9 @@ void TMainGame::WIN() {
   giveDeckCards();
   const TCardList field = level->cards;
   int m = 0;
-  for (auto it = field.rbegin(); it != field.rend(); ++it) (*it)->flyOut(++m * 10);
+  // A card already sent away for good keeps its own flight.
+  for (auto it = field.rbegin(); it != field.rend(); ++it)
+    if ((*it)->state != cardstate::ERASE_4) (*it)->flyOut(++m * 10);
 }
 
 void TMainGame::LOSE() { setState(screens.loseScreen ? screens.loseScreen() : "GAME"); }
@@ -354,7 +352,7 @@ void TMainGame::_controlGUI() {
   if (Gui->clickedItem("retry")) retry();
 }
 
-void TMainGame::_updateGUI() {
+void TMainGame::_updateGui() {
   if (Gui) {
     TProfile* p = profile();
     const bool open = _inputOpen();
@@ -363,7 +361,7 @@ void TMainGame::_updateGUI() {
     setButton(*Gui, "back", open && p && p->CUndo > 0 && !zapis.empty());
     setButton(*Gui, "retry", open && p && p->CRetry > 0);
   }
-  _updateGui();
+  TEkran::_updateGui();
 }
 
 void TMainGame::_controlKEYBOARD() {

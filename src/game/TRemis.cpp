@@ -2,6 +2,7 @@
 
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
+#include "frame/InputFlush.h"
 #include "game/MiniGames.h"
 #include "platform/Trace.h"
 
@@ -44,12 +45,8 @@ int TRemis::prepare() {
 
 std::string TRemis::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-  } while (fade != 1 || dFade != 1);
+  runModalLoop([this] { return fade == 1 && dFade == 1; }, true);
+  flushInput();
   return wynik;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
 #include "platform/detail/GlyphRun.h"
+#include "platform/detail/TextWatch.h"
 #include "platform/detail/Video.h"
 
 namespace pf {
@@ -47,7 +48,7 @@ class ImageFont {
     FT_UInt index = 0;
   };
 
-  ImageFont(std::string bytes, FT_Face f, int pixelSize, int fontStyle)
+  ImageFont(std::shared_ptr<const std::string> bytes, FT_Face f, int pixelSize, int fontStyle)
       : data(std::move(bytes)), face(f), size(pixelSize), style(fontStyle) {
     ascent = static_cast<int>(std::ceil(face->size->metrics.ascender / 64.0));
     lineHeight = static_cast<int>(std::ceil(face->size->metrics.height / 64.0));
@@ -94,7 +95,7 @@ class ImageFont {
     return static_cast<int>(k.x >> 6);
   }
 
-  std::string data;  // FreeType reads the face from it
+  std::shared_ptr<const std::string> data;  // FreeType reads the face from it
   FT_Face face;
   int size, style;
   int ascent = 0, lineHeight = 0;
@@ -202,6 +203,22 @@ FontPtr defaultFont() {
   return s.fallback;
 }
 
+// Tells the text watch where the letters' pixels go.
+void watchInk(ImageFont& font, const std::string& text, const detail::Placement& place) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  font.run(text, [&](const ImageFont::Glyph& g, int pen) {
+    if (g.w <= 0) return;
+    const double left = pen + g.left, top = font.ascent - g.top;
+    x0 = any ? std::min(x0, left) : left;
+    y0 = any ? std::min(y0, top) : top;
+    x1 = any ? std::max(x1, left + g.w) : left + g.w;
+    y1 = any ? std::max(y1, top + g.h) : top + g.h;
+    any = true;
+  });
+  if (any) detail::textDrawn(text, place, x0, y0, x1, y1);
+}
+
 ImageFont* activeFont() {
   FontState& s = fonts();
   return s.current ? s.current.get() : defaultFont().get();
@@ -213,18 +230,32 @@ namespace detail {
 void resetFontState() { fonts().current = nullptr; }
 }  // namespace detail
 
+namespace {
+
+// The bytes of a font file, read once however many sizes and styles are made of it.
+std::shared_ptr<const std::string> fontFileBytes(const std::string& path) {
+  static auto* files = new std::unordered_map<std::string, std::weak_ptr<const std::string>>;
+  const std::string file = absolutePath(resolvePath(path));
+  if (auto known = (*files)[file].lock()) return known;
+  auto bytes = std::make_shared<const std::string>(readBytes(file));
+  (*files)[file] = bytes;
+  return bytes;
+}
+
+}  // namespace
+
 FontPtr loadImageFont(const std::string& path, int size, int style) {
   FT_Library lib = library();
   if (!lib || size <= 0 || size > 1024) return nullptr;
-  std::string bytes;
+  std::shared_ptr<const std::string> bytes;
   try {
-    bytes = readBytes(resolvePath(path));
+    bytes = fontFileBytes(path);
   } catch (const FileError&) {
     trace("Font: cannot open \"" + path + "\"");
     return nullptr;
   }
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
+  if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes->data()), static_cast<FT_Long>(bytes->size()),
                          0, &face) != 0) {
     trace("Font: cannot read \"" + path + "\"");
     return nullptr;
@@ -234,7 +265,7 @@ FontPtr loadImageFont(const std::string& path, int size, int style) {
     FT_Done_Face(face);
     return nullptr;
   }
-  // The face points into the bytes; moving the string keeps its buffer.
+  // The face points into the bytes, which the font shares.
   return std::make_shared<ImageFont>(std::move(bytes), face, size, style);
 }
 
@@ -263,6 +294,7 @@ void drawText(const std::string& text, float x, float y) {
     place.x = std::floor(place.x + 0.5);
     place.y = std::floor(place.y + 0.5);
   }
+  if (detail::watchingText()) watchInk(*font, text, place);
   const detail::Paint paint = detail::currentPaint();
   font->run(text, [&](const ImageFont::Glyph& g, int pen) {
     if (g.w <= 0) return;

@@ -21,7 +21,7 @@ size_t paddedFrame(const Image& image) { return static_cast<size_t>(image.width(
 const Texture& premultipliedOf(Image& image) {
   if (!image.texture) image.texture = std::make_unique<Texture>();
   Texture& t = *image.texture;
-  if (t.premultipliedStale) {
+  if (t.premultipliedStale && restorePixels(image)) {
     const int w = image.width(), h = image.height(), stride = paddedStride(image);
     t.premultiplied.assign(paddedFrame(image) * image.frames(), 0);
     uint32_t all = 0xffffffffu;
@@ -39,6 +39,7 @@ const Texture& premultipliedOf(Image& image) {
     }
     t.opaque = (all >> 24) == 255;
     t.premultipliedStale = false;
+    releasePixels(image);
   }
   return t;
 }
@@ -326,6 +327,7 @@ class SoftwareCanvas final : public Canvas {
     job.rows = coverBox(m, src).intersect(clip);
     if (job.rows.empty()) return;
     const Texture& t = premultipliedOf(image);
+    if (t.premultipliedStale) return;  // its pixels could not be had
     const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, image.height()), 0, image.frames() - 1);
     job.pixels = pixels.data();
     job.width = width();

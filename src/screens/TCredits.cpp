@@ -1,6 +1,7 @@
 #include "screens/TCredits.h"
 
 #include "datafile/TTxtFile.h"
+#include "frame/InputFlush.h"
 #include "frame/globals.h"
 #include "platform/Utf8.h"
 #include "screens/ClickOrKey.h"
@@ -91,13 +92,10 @@ int TCredits::prepare() {
 
 int TCredits::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (clickOrKeyHit()) dFade = 1;
-    if (fade == 1 && dFade == 1) break;
-  }
+    return fade == 1 && dFade == 1;
+  });
+  flushInput();
   return 0;
 }

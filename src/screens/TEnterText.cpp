@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "frame/InputFlush.h"
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ void TEnterText::_drawEntry() {
 
 void TEnterText::_updateEntry() {
   const int now = pf::millisecs();
-  if (now > time) {
-    time = now + 500;
+  if (pf::clockDiff(now, time) > 0) {
+    time = pf::clockAdd(now, 500);
     switch_ = switch_ == 1 ? 0 : 1;
   }
   const int shown = entry.empty() ? 0 : 1;
@@ -95,17 +95,14 @@ int TEnterText::prepare(TEkran* screen, const std::string& title, const std::str
 std::string TEnterText::mainloop(TEkran* screen, const std::string& title, const std::string& initial,
                                  int hideCancel) {
   prepare(screen, title, initial, hideCancel);
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     // Nothing is taken during the fade-in; typed characters wait in the queue meanwhile. A button
     // that closed the entry leaves the keyboard alone in the same frame.
     if (alpha == 1) _controlGUI();
     if (alpha == 1) _controlKeyboard();
-  } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+    return alpha == 0 && dAlpha == 0;
+  });
+  flushInput();
   return entry;
 }
 

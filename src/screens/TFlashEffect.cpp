@@ -1,10 +1,10 @@
 #include "screens/TFlashEffect.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "datafile/TDaxFile.h"
+#include "frame/Degrees.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "platform/Clock.h"
@@ -18,8 +18,6 @@ namespace {
 
 // More spots than this means a broken file; reading stops there.
 constexpr int kMaxSpots = 10000;
-
-float sinDegrees(float degrees) { return static_cast<float>(std::sin(degrees * 3.14159265358979 / 180.0)); }
 
 }  // namespace
 
@@ -57,13 +55,13 @@ TFlashEffectPtr TFlashEffect::CreateFlash(int delay) {
   flash->da = 1.1f;
   flash->s = static_cast<float>(pf::randReal(0, 0.5));
   flash->ds = static_cast<float>(pf::randReal(0.6, 1));
-  flash->time = pf::millisecs() + delay;
+  flash->time = pf::clockIn(delay);
   flashesList.push_back(flash);
   return flash;
 }
 
 void TFlashEffect::update() {
-  if (pf::millisecs() < time) return;
+  if (pf::clockDiff(pf::millisecs(), time) < 0) return;
   if (a == da) da = 0;
   if (a < da) {
     a += 0.1f * frameDelta;
@@ -84,8 +82,8 @@ void TFlashEffect::update() {
 }
 
 void TFlashEffect::draw() {
-  if (pf::millisecs() < time) return;
-  const float e = sinDegrees(90 * a);
+  if (pf::clockDiff(pf::millisecs(), time) < 0) return;
+  const float e = static_cast<float>(sinDeg(90 * a));
   pf::setColor(255, 255, 255);
   pf::setRotation(0);
   pf::setScale(s, s);

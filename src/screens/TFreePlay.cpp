@@ -1,8 +1,9 @@
 #include "screens/TFreePlay.h"
 
 #include "datafile/Messages.h"
+#include "frame/InputFlush.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "screens/DialogSupport.h"
 
 void TFreePlay::setup() {
   img = loadImageChecked("gfx/gui/freePlay/panel.png", pf::IMG_DEFAULT);
@@ -39,14 +40,11 @@ int TFreePlay::prepare(TEkran* screen) {
 
 std::string TFreePlay::mainLoop(TEkran* screen) {
   prepare(screen);
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
-  } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+    return alpha == 0 && dAlpha == 0;
+  });
+  flushInput();
   return wynik;
 }
 

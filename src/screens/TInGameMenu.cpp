@@ -1,10 +1,11 @@
 #include "screens/TInGameMenu.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "datafile/TextHelpers.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TOptions.h"
 #include "frame/globals.h"
@@ -12,7 +13,6 @@
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/TPopUp.h"
 #include "tournament/TProfile.h"
 
@@ -35,8 +35,6 @@ int retriesLeft() {
   const TProfilePtr p = currentProfile();
   return p ? p->CRetry : 0;
 }
-
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 }  // namespace
 
@@ -74,7 +72,7 @@ int TInGameMenu::prepare() {
   dJumpPer = 0;
   cutJump();
   // The widgets take their places from it before the first bounce step.
-  jump = std::sin(90.0f * jumpPer * kDegrees) * jumpH;
+  jump = static_cast<float>(sinDeg(90 * jumpPer)) * jumpH;
   if (TButtonPtr restart = restartButton(Gui)) {
     restart->_txt = txtBut + "(" + std::to_string(retriesLeft()) + ")";
     restart->CountDims();
@@ -105,7 +103,7 @@ void TInGameMenu::_updateJump() {
       cutJump();
     }
   }
-  jump = std::sin(90.0f * jumpPer * kDegrees) * jumpH;
+  jump = static_cast<float>(sinDeg(90 * jumpPer)) * jumpH;
 }
 
 void TInGameMenu::_updateState() {
@@ -169,16 +167,13 @@ void TInGameMenu::draw() {
 
 std::string TInGameMenu::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _skipChecks = false;
     _controlGUI();
     if (!_skipChecks) _controlKEYBOARD();
-  } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+    return alpha == 0 && dAlpha == 0;
+  });
+  flushInput();
   return wynik;
 }
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "datafile/TextDraw.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "gui/GuiLookup.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 
 
 namespace {
@@ -81,7 +81,7 @@ int TPopUp::mainLoop(const std::string& text, TEkran* screen, int withNo) {
       answer = 0;
     }
   }
-  dropDialogInput();
+  flushInput();
   return answer;
 }
 

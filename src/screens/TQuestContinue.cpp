@@ -1,10 +1,11 @@
 #include "screens/TQuestContinue.h"
 
+#include "frame/InputFlush.h"
 #include "game/Particles.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 
 void TQuestContinue::setup() {
   Gui = loadGui("gfx/gui/resume/resume_quest.gui");
@@ -41,16 +42,13 @@ int TQuestContinue::prepare(TEkran* screen) {
 
 std::string TQuestContinue::mainLoop(TEkran* screen) {
   prepare(screen);
-  while (_exit == 0) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
     // A button already answered this frame.
     if (_exit == 0) _controlKEYBOARD();
-  }
-  dropDialogInput();
+    return _exit != 0;
+  });
+  flushInput();
   return wynik;
 }
 

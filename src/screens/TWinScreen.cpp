@@ -4,14 +4,15 @@
 
 #include "datafile/TextHelpers.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
-#include "screens/DialogSupport.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
 #include "tournament/TTeam.h"
@@ -101,11 +102,11 @@ int TWinScreen::prepare() {
 
 void TWinScreen::nextTxt() {
   aktN = std::min(aktN + 1, 6.0f);
-  showTime += 500;
+  showTime = pf::clockAdd(showTime, 500);
 }
 
 void TWinScreen::_updateScore() {
-  if (showScore == 1 && pf::millisecs() >= showTime) nextTxt();
+  if (showScore == 1 && pf::clockDiff(pf::millisecs(), showTime) >= 0) nextTxt();
 }
 
 void TWinScreen::_updateEfect() {
@@ -114,7 +115,7 @@ void TWinScreen::_updateEfect() {
       dAlpha = 1;
       if (showScore == 0) {
         showScore = 1;
-        showTime = pf::millisecs() + 500;
+        showTime = pf::clockIn(500);
       }
     }
   } else if (alpha == 0 && dAlpha == 0) {
@@ -193,13 +194,10 @@ void TWinScreen::goOut() {
 
 std::string TWinScreen::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (clickedIn(Gui, "OK")) goOut();
-  } while (!(dFade == 0 && fade == 0));
-  dropDialogInput();
+    return dFade == 0 && fade == 0;
+  });
+  flushInput();
   return "";
 }

@@ -5,12 +5,13 @@
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/TMainMenu.h"
 
 TWyborKrajuPtr& wyborKrajuScreen = keptForever<TWyborKrajuPtr>();
@@ -47,11 +48,9 @@ void TWyborKraju::prepare() {
   createTeamsList();
   alpha = 0;
   dAlpha = 1;
-  pf::flushKeys();
-  pf::flushMouse();
+  flushInput();
   pickedTeam = nullptr;
   overT = nullptr;
-  if (mouse) mouse->clear();
   // With every team on the first page there is no other page to turn to.
   const int pages = static_cast<int>(teamsList.size()) > kPageSize ? 1 : 0;
   setWidgetState(Gui, "next", pages, pages);
@@ -60,23 +59,20 @@ void TWyborKraju::prepare() {
 TTeamPtr TWyborKraju::mainLoop() {
   prepare();
   bool cancelled = false;
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this, &cancelled] {
     // Escape leaves the choice; the menu behind stays open.
     if (!cancelled && pf::keyHit(pf::VK_ESCAPE) > 0) {
       cancelled = true;
       dAlpha = 0;
     }
-    if (alpha == 0 && dAlpha == 0) break;
+    if (alpha == 0 && dAlpha == 0) return true;
     if (alpha == 1) {
       if (clickedIn(Gui, "EXIT")) dAlpha = 0;
       if (oldA == 0 && clickedIn(Gui, "next")) nextSite();
     }
-  }
-  dropDialogInput();
+    return false;
+  });
+  flushInput();
   return cancelled ? nullptr : pickedTeam;
 }
 

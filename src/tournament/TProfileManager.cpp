@@ -5,15 +5,16 @@
 #include "datafile/Messages.h"
 #include "datafile/TDaxFile.h"
 #include "datafile/TextDraw.h"
+#include "frame/InputFlush.h"
 #include "frame/Paths.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 #include "screens/TEnterText.h"
 #include "screens/TMainMenu.h"
 #include "screens/TPopUp.h"
@@ -288,15 +289,12 @@ void TProfileManager::prepare() {
 
 std::string TProfileManager::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
     _controlKEYBOARD();
-  } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+    return alpha == 0 && dAlpha == 0;
+  });
+  flushInput();
   return "";
 }
 

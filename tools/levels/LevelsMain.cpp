@@ -23,7 +23,7 @@
 #include "LevelsReport.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
-#include "game/CardGameScene.h"
+#include "scenes/CardGameScene.h"
 #include "game/TMainGame.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"

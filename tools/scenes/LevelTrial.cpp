@@ -6,7 +6,7 @@
 #include "LevelPlayer.h"
 #include "datafile/TDaxFile.h"
 #include "frame/globals.h"
-#include "game/CardGameScene.h"
+#include "scenes/CardGameScene.h"
 #include "game/EventEffects.h"
 #include "game/TCard.h"
 #include "game/TCardData.h"
