@@ -82,9 +82,7 @@ TEST(CurveRule, MatchSharesAreTheMeansOfTheirLevels) {
 class CampaignCurve : public HeadlessTest {
  protected:
   pf::headless::Options headlessOptions() const override {
-    pf::headless::Options o = HeadlessTest::headlessOptions();
-    o.drawPixels = false;
-    return o;
+    return measuringOptions(HeadlessTest::headlessOptions());
   }
   void SetUp() override {
     HeadlessTest::SetUp();

@@ -324,11 +324,10 @@ class ShippedMatch : public MainGameTest, public ::testing::WithParamInterface<i
   // The deals tried; tools/levels tunes every level so that one of them is cleared.
   static constexpr unsigned kTries = 3;
 
-  // Rules only: drawing plays no part in them and is most of a frame under the sanitizers.
+  // Rules only, as the generator measures them: drawing plays no part in them and is most of a
+  // frame under the sanitizers.
   pf::headless::Options headlessOptions() const override {
-    pf::headless::Options o = MainGameTest::headlessOptions();
-    o.drawPixels = false;
-    return o;
+    return measuringOptions(MainGameTest::headlessOptions());
   }
   void SetUp() override {
     MainGameTest::SetUp();

@@ -97,11 +97,10 @@ Options parse(int argc, char** argv) {
 }
 
 // The card game ready to be played by the measuring player: headless, no pixels, no frame limit
-// (the trial has its own), the frame-delta factor of a steady 60 frames per second.
+// (the trial has its own), the frame-delta factor of a steady frame rate.
 void startCardGame(const std::string& content) {
-  pf::headless::Options o;
+  pf::headless::Options o = measuringOptions();
   o.frameLimit = 0;
-  o.drawPixels = false;
   pf::headless::start(o);
   pf::openGraphics(1024, 768, 0, 60);
   pf::setVirtualResolution(1024, 768);

@@ -54,7 +54,7 @@ bool printLevelsReport(FILE* out, int deals, unsigned firstSeed, const std::vect
 
   std::fprintf(out,
                "Campaign levels, each played over %d seeded deals (seeds %u-%u) by the measuring player on the card\n"
-               "game at 60 frames per second, without pixels. Each deal starts as a campaign level does, with no\n"
+               "game in frames of 17 ms, without drawing. Each deal starts as a campaign level does, with no\n"
                "power-ups and an empty collection; its events play out; goals against come from the attack cards.\n\n",
                deals, firstSeed, firstSeed + static_cast<unsigned>(deals) - 1);
   std::fprintf(out, "%-14s %-24s %5s %5s %5s %4s %9s %6s %7s   goals at meter %d / %d / %d\n", "match", "level",

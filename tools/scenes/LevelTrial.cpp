@@ -52,6 +52,12 @@ class MeasuringGame : public TMainGame {
 
 }  // namespace
 
+pf::headless::Options measuringOptions(pf::headless::Options options) {
+  options.drawPixels = false;
+  options.frameMs = 17;
+  return options;
+}
+
 void setUpMeasuringGame() {
   setUpCardGameScreen();
   useMeasuringGame();
@@ -177,6 +183,8 @@ void LevelTrial::step() {
 
 std::string LevelTrial::play() {
   firstFrame_ = pf::headless::frameCount();
+  // Where the last deal's clicks left the pointer plays no part in this one.
+  pf::headless::mouseMoveTo(0, 0);
   const std::string result = mainGame->mainLoop(0);
   result_.ended = result == "GET-NEXT-LEVEL" && seenEnd_;
   result_.points = level_->score;

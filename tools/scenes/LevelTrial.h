@@ -12,13 +12,15 @@
 // whatever the pictures draw from the game's numbers in between (particles, bows, sounds), and
 // only a change to the rules or to the level changes it.
 //
-// Needs the headless backend started, the current folder at the content and the card-game
-// screen set up (setUpCardGameScreen, or setUpMeasuringGame). The caller runs play() and calls
-// step() inside every frame (from the headless frame callback).
+// Needs the headless backend started with measuringOptions, the current folder at the content
+// and the card-game screen set up (setUpCardGameScreen, or setUpMeasuringGame). The caller runs
+// play() and calls step() inside every frame (from the headless frame callback).
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "platform/Headless.h"
 
 class TLevel;
 class TMecz;
@@ -27,6 +29,12 @@ class TTeam;
 class LevelPlayer;
 
 using TProfilePtrSource = std::shared_ptr<TProfile> (*)();
+
+// The headless backend for measuring: no pixels, and frames of 17 whole milliseconds (about 60 a
+// second). With a fraction, frames would take 16, 17, 17 ms in turn and a deal would play a
+// little differently by where in that round it began: the times of power-ups on their way and of
+// the cards' delays against the frames.
+pf::headless::Options measuringOptions(pf::headless::Options options = {});
 
 // The card game as setUpCardGameScreen makes it, but one that draws nothing at all: drawing
 // changes no rule, and it is half of a frame's work. Its dark mask is left out too.
