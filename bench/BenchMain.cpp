@@ -1,8 +1,10 @@
-// The frame benchmarks' program: Google Benchmark's report, then each benchmark's time per frame
-// and its share of the 16.7 ms a frame may take at 60 per second.
+// The frame benchmarks' program: Google Benchmark's report, then each benchmark's time per frame,
+// its share of the 16.7 ms a frame may take at 60 per second and its cost in full-screen copies
+// (the baseline, measured in the same run whatever the filter picks).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -20,26 +22,45 @@ class BudgetReporter : public benchmark::ConsoleReporter {
                              : r.time_unit == benchmark::kNanosecond  ? 1e-6
                                                                       : 1e3;
       const double ms = r.GetAdjustedRealTime() * perUnit;
-      lines_.push_back({r.run_name.function_name, ms});
-      std::printf("%s, one frame (update + draw): %.3f ms = %.3f of the %.1f ms budget\n",
-                  r.run_name.function_name.c_str(), ms, ms / kFrameBudgetMs, kFrameBudgetMs);
+      const std::string& name = r.run_name.function_name;
+      if (name == kBaselineName) {
+        baselineMs_ = ms;
+        std::printf("baseline, one full-frame copy: %.3f ms\n", ms);
+        continue;
+      }
+      const auto allocs = r.counters.find("allocs");
+      lines_.push_back({name, ms, allocs == r.counters.end() ? -1.0 : allocs->second.value});
+      std::printf("%s, one frame (update + draw): %.3f ms = %.3f of the %.1f ms budget\n", name.c_str(), ms,
+                  ms / kFrameBudgetMs, kFrameBudgetMs);
     }
   }
 
   // All of them again in one table once every benchmark has run.
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (lines_.size() < 2) return;
-    std::printf("\n%-28s %10s %8s\n", "screen", "ms/frame", "budget");
-    for (const Line& l : lines_) std::printf("%-28s %10.3f %8.3f\n", l.name.c_str(), l.ms, l.ms / kFrameBudgetMs);
+    if (lines_.empty()) return;
+    std::printf("\n%-28s %10s %8s %8s %8s\n", "screen", "ms/frame", "budget", "copies", "allocs");
+    for (const Line& l : lines_) {
+      std::printf("%-28s %10.3f %8.3f", l.name.c_str(), l.ms, l.ms / kFrameBudgetMs);
+      if (baselineMs_ > 0)
+        std::printf(" %8.2f", l.ms / baselineMs_);
+      else
+        std::printf(" %8s", "-");
+      if (l.allocs >= 0)
+        std::printf(" %8.1f\n", l.allocs);
+      else
+        std::printf(" %8s\n", "-");
+    }
   }
 
  private:
   struct Line {
     std::string name;
     double ms;
+    double allocs;  // per frame; negative when not counted
   };
   std::vector<Line> lines_;
+  double baselineMs_ = 0;
 };
 
 }  // namespace
@@ -47,7 +68,17 @@ class BudgetReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   BudgetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The baseline runs whatever the filter picks, so every table has its copies.
+  std::string spec = benchmark::GetBenchmarkFilter();
+  if (!spec.empty() && spec != "." && spec != "all") {
+    // Appended piece by piece: g++ 12 warns falsely about a literal added to a temporary string.
+    std::string withBaseline("^");
+    withBaseline += kBaselineName;
+    withBaseline += "/|";
+    withBaseline += spec;
+    spec = withBaseline;
+  }
+  benchmark::RunSpecifiedBenchmarks(&reporter, spec);
   benchmark::Shutdown();
   return 0;
 }
