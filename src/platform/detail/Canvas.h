@@ -13,13 +13,16 @@
 
 namespace pf {
 
+namespace detail {
+struct Premultiplied;
+}  // namespace detail
+
 // The renderer-side copies of an image's pixels, made when it is first drawn.
 struct Texture {
-  // Software canvas: the pixels premultiplied, 0xAARRGGBB, each frame inside a transparent border
-  // one texel wide (so sampling needs no bounds), and whether every pixel is opaque.
-  std::vector<uint32_t> premultiplied;
+  // Software canvas: the pixels premultiplied. Shared with the canvas's record of the frame, which
+  // may draw them again; a copy still on record is never changed but replaced.
+  std::shared_ptr<detail::Premultiplied> premultiplied;
   bool premultipliedStale = true;
-  bool opaque = false;
   // Accelerated canvas: the pixels, and a copy with alpha cut at 128 for mask blending. They
   // belong to the renderer of Image::textureGeneration.
   SDL_Texture* texture = nullptr;

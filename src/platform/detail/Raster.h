@@ -1,0 +1,49 @@
+#pragma once
+// The pixel work of the CPU canvas: pictures premultiplied once, then every draw a scan over the
+// rows it covers, into opaque 0xAARRGGBB pixels.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Gfx.h"
+#include "platform/detail/Affine.h"
+#include "platform/detail/Canvas.h"
+
+namespace pf::detail {
+
+// A picture's pixels premultiplied, 0xAARRGGBB, each frame inside a transparent border one texel
+// wide (so sampling needs no bounds), and whether every pixel is opaque.
+struct Premultiplied {
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0, frames = 0;
+  bool opaque = false;
+
+  int stride() const { return width + 2; }
+  size_t frameSize() const { return static_cast<size_t>(width + 2) * (height + 2); }
+  // From the image's straight RGBA pixels, reusing the buffer.
+  void build(const Image& image);
+};
+
+// The canvas's pixels, row after row; every one opaque.
+struct Surface {
+  uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  uint32_t* row(int y) const { return pixels + static_cast<size_t>(y) * width; }
+};
+
+// The pixels a picture placed by `m` may touch inside the clip (a little generous).
+PixelBox imageCover(const Affine& m, const TexelBox& src, const PixelBox& clip);
+
+void rasterClear(const Surface& s, const PixelBox& clip, int r, int g, int b);
+// The texels `src` of the stacked frames, placed by `m` (texel to canvas), sampled smoothly when
+// `smooth` and the placement is not upright on whole pixels.
+void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
+                 const Paint& paint, const PixelBox& clip);
+void rasterRect(const Surface& s, double x0, double y0, double x1, double y1, const Paint& paint,
+                const PixelBox& clip);
+void rasterOval(const Surface& s, double x0, double y0, double x1, double y1, const Paint& paint,
+                const PixelBox& clip);
+void rasterLine(const Surface& s, double x1, double y1, double x2, double y2, const Paint& paint,
+                const PixelBox& clip);
+
+}  // namespace pf::detail
