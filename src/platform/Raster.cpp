@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+
+// The vectors of eight pixels are wider than SSE2's registers; GCC warns that passing them would
+// differ between instruction sets, which cannot matter here: every function taking one is inline
+// and local to this file.
+#pragma GCC diagnostic ignored "-Wpsabi"
+// (and are always inlined, so no copy of them is made that could be called across)
+#define PD_VECTOR_INLINE inline __attribute__((always_inline))
 
 namespace pf::detail {
 
@@ -84,17 +92,80 @@ inline void put(uint32_t& d, uint32_t s, const Factors& f) {
   }
 }
 
-// Channel vectors (the compiler's portable SIMD) for smooth sampling.
-typedef uint8_t U8x4 __attribute__((vector_size(4)));
-typedef uint8_t U8x8 __attribute__((vector_size(8)));
-typedef uint16_t U16x4 __attribute__((vector_size(8)));
-typedef uint16_t U16x8 __attribute__((vector_size(16)));
-
 // Texel lookups in 32.32 fixed point from texel (0, 0) of a frame; the frame's border takes the
 // samples that fall a texel outside. (16.16 steps drift by up to half a unit per pixel, which at
 // large stretches walks the last pixels of a row off the picture.)
 constexpr double kTexelUnit = 4294967296.0;
 constexpr int64_t kHalfTexel = int64_t{1} << 31;
+
+// std::llround without the call into the maths library (half away from zero; x - trunc(x) is
+// exact for every double).
+inline int64_t roundToInt64(double x) {
+  const double whole = std::trunc(x);
+  const double part = x - whole;
+  auto r = static_cast<int64_t>(whole);
+  if (part >= 0.5) ++r;
+  if (part <= -0.5) --r;
+  return r;
+}
+
+// Channel vectors, the compiler's portable SIMD: a pixel's four bytes are blue, green, red,
+// alpha. Eight pixels go at a time in 16-bit lanes, where every product of two channels fits.
+typedef uint8_t U8x4 __attribute__((vector_size(4)));
+typedef uint8_t U8x8 __attribute__((vector_size(8)));
+typedef uint16_t U16x4 __attribute__((vector_size(8)));
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint8_t Bytes8 __attribute__((vector_size(32)));
+typedef uint16_t Lanes8 __attribute__((vector_size(64)));
+typedef uint64_t Words8 __attribute__((vector_size(32)));
+
+constexpr int kStep = 8;
+constexpr uint64_t kAlphaBytes = 0xff000000ff000000ull;
+
+PD_VECTOR_INLINE Bytes8 bytes8(const uint32_t* p) {
+  Bytes8 b;
+  std::memcpy(&b, p, sizeof b);
+  return b;
+}
+PD_VECTOR_INLINE Lanes8 widen8(Bytes8 b) { return __builtin_convertvector(b, Lanes8); }
+PD_VECTOR_INLINE Words8 words8(Bytes8 b) {
+  Words8 w;
+  std::memcpy(&w, &b, sizeof w);
+  return w;
+}
+PD_VECTOR_INLINE bool allClear(Bytes8 b) {
+  const Words8 w = words8(b);
+  return (w[0] | w[1] | w[2] | w[3]) == 0;
+}
+PD_VECTOR_INLINE bool allOpaque(Bytes8 b) {
+  const Words8 w = words8(b) & kAlphaBytes;
+  return (w[0] & w[1] & w[2] & w[3]) == kAlphaBytes;
+}
+PD_VECTOR_INLINE void store8(uint32_t* p, Lanes8 v) {
+  Words8 w = words8(__builtin_convertvector(v, Bytes8));
+  w |= kAlphaBytes;
+  std::memcpy(p, &w, sizeof w);
+}
+PD_VECTOR_INLINE Lanes8 alpha8(Lanes8 s) {
+  return __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19, 19, 23,
+                                 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31);
+}
+PD_VECTOR_INLINE Lanes8 splat8(uint32_t x) { return Lanes8{} + static_cast<uint16_t>(x); }
+// The paint's factors for blue, green, red and alpha, for each of the eight pixels.
+PD_VECTOR_INLINE Lanes8 tint8(const Factors& f) {
+  Lanes8 t;
+  for (int i = 0; i < 32; i += 4) {
+    t[i] = static_cast<uint16_t>(f.b), t[i + 1] = static_cast<uint16_t>(f.g);
+    t[i + 2] = static_cast<uint16_t>(f.r), t[i + 3] = static_cast<uint16_t>(f.a);
+  }
+  return t;
+}
+// over() and addSaturated() channel by channel.
+PD_VECTOR_INLINE Lanes8 over8(Lanes8 d, Lanes8 s) { return ((d * (static_cast<uint16_t>(256) - alpha8(s))) >> 8) + s; }
+PD_VECTOR_INLINE Lanes8 add8(Lanes8 d, Lanes8 s) {
+  const Lanes8 sum = d + s, full = splat8(255);
+  return sum > full ? full : sum;
+}
 
 struct Sampler {
   const uint32_t* origin;
@@ -139,17 +210,26 @@ struct ImageJob {
   PixelBox rows;
   Sampler sampler;
   Factors factors;
+
+  uint32_t* row(int py) const { return pixels + static_cast<size_t>(py) * width; }
+  // The fixed-point texel position of the centre of the row's first pixel, as every path works
+  // it out, so they all sample alike.
+  void start(double fu, double fv, int64_t& u, int64_t& v) const {
+    u = roundToInt64(fu * kTexelUnit);
+    v = roundToInt64((fv - frameTop) * kTexelUnit);
+  }
 };
 
 template <bool Linear, int Blend, bool Plain>
 void scanImage(const ImageJob& job) {
-  const int64_t du = std::llround(job.inverse.a * kTexelUnit), dv = std::llround(job.inverse.c * kTexelUnit);
+  const int64_t du = roundToInt64(job.inverse.a * kTexelUnit), dv = roundToInt64(job.inverse.c * kTexelUnit);
   for (int py = job.rows.y0; py < job.rows.y1; ++py) {
     int lo = job.rows.x0, hi = job.rows.x1;
     double fu, fv;
     if (!rowSpan(job.inverse, job.src, py, lo, hi, fu, fv)) continue;
-    int64_t u = std::llround(fu * kTexelUnit), v = std::llround((fv - job.frameTop) * kTexelUnit);
-    uint32_t* row = job.pixels + static_cast<size_t>(py) * job.width;
+    int64_t u, v;
+    job.start(fu, fv, u, v);
+    uint32_t* row = job.row(py);
     for (int px = lo; px < hi; ++px, u += du, v += dv) {
       const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
       put<Blend, Plain>(row[px], s, job.factors);
@@ -169,52 +249,109 @@ ScanFn scanFor(int blend) {
   }
 }
 
-// Two pixels at once, channel by channel in 16-bit lanes: the premultiplied sources `s` over
-// the opaque destinations `d`, each channel d * (256 - alpha) / 256 + s, as over() does one by one.
-// A source of alpha 0 (all zero) leaves the pixel as it was and one of 255 replaces it, as put()
-// does. SSE2 has no 32-bit multiply; in 16-bit lanes the work stays vectorised.
-inline U16x8 over2(U16x8 d, U16x8 s) {
-  const U16x8 alpha = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
-  return ((d * (static_cast<uint16_t>(256) - alpha)) >> 8) + s;
+// The premultiplied sources of a run of pixels, eight or one at a time. `eight` leaves the
+// texels' bytes in `b`.
+struct DirectTexels {
+  const uint32_t* from;
+  PD_VECTOR_INLINE void eight(int k, Bytes8& b) const { b = bytes8(from + k); }
+  uint32_t one(int k) const { return from[k]; }
+};
+
+// A picture shifted by a fraction of a pixel at scale 1: every pixel of a row is smoothed from
+// its four texels with the same weights.
+struct ShiftedTexels {
+  const uint32_t* top;  // the upper left texel of the run's first pixel
+  int stride;
+  uint16_t fu, fv;
+
+  PD_VECTOR_INLINE Lanes8 eight(int k) const {
+    const uint32_t* t = top + k;
+    const Lanes8 up = splat8(256u - fv), down = splat8(fv);
+    const Lanes8 left = (widen8(bytes8(t)) * up + widen8(bytes8(t + stride)) * down) >> 8;
+    const Lanes8 right = (widen8(bytes8(t + 1)) * up + widen8(bytes8(t + 1 + stride)) * down) >> 8;
+    return (left * splat8(256u - fu) + right * splat8(fu)) >> 8;
+  }
+  PD_VECTOR_INLINE bool clear(int k) const {
+    const uint32_t* t = top + k;
+    return allClear(bytes8(t) | bytes8(t + 1) | bytes8(t + stride) | bytes8(t + 1 + stride));
+  }
+  uint32_t one(int k) const {
+    const Sampler s{top, stride};
+    // The sampler takes a position half a texel on from the upper left texel.
+    return s.linear((int64_t{fu} << 24) + kHalfTexel + (int64_t{k} << 32), (int64_t{fv} << 24) + kHalfTexel);
+  }
+};
+
+// Alpha or light blending of a run of n pixels, eight at a time where they are not all
+// see-through; the sources are tinted first unless the paint is plain.
+template <int Blend, bool Plain, typename Texels>
+void blendRun(uint32_t* to, int n, const Texels& texels, const Lanes8& tint, const Factors& f) {
+  int k = 0;
+  for (; k + kStep <= n; k += kStep) {
+    Lanes8 s;
+    if constexpr (std::is_same_v<Texels, DirectTexels>) {
+      Bytes8 b;
+      texels.eight(k, b);
+      if (allClear(b)) continue;
+      // Opaque texels at full alpha replace the pixels as they are.
+      if constexpr (Blend == BLEND_ALPHA && Plain) {
+        if (allOpaque(b)) {
+          std::memcpy(to + k, &b, sizeof b);
+          continue;
+        }
+      }
+      s = widen8(b);
+    } else {
+      if (texels.clear(k)) continue;
+      s = texels.eight(k);
+    }
+    if constexpr (!Plain) s = (s * tint) >> 8;
+    const Lanes8 d = widen8(bytes8(to + k));
+    store8(to + k, Blend == BLEND_ALPHA ? over8(d, s) : add8(d, s));
+  }
+  for (; k < n; ++k) put<Blend, Plain>(to[k], texels.one(k), f);
 }
 
-inline U16x8 load2(const uint32_t* p) {
-  U8x8 bytes;
-  std::memcpy(&bytes, p, 8);
-  return __builtin_convertvector(bytes, U16x8);
-}
-
-inline void store2(uint32_t* p, U16x8 v) {
-  const U8x8 bytes = __builtin_convertvector(v, U8x8);
-  uint32_t px[2];
-  std::memcpy(px, &bytes, 8);
-  p[0] = px[0] | kOpaque;
-  p[1] = px[1] | kOpaque;
-}
-
-// A picture placed upright on whole pixels and alpha blended: each row's texels go over the
-// row two at a time, tinted first unless the paint is plain.
-template <bool Plain>
+// A picture upright on whole pixels, alpha or light blended: the rows' texels straight onto the
+// rows.
+template <int Blend, bool Plain>
 void blendRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
-  const Factors& f = job.factors;
-  const auto b = static_cast<uint16_t>(f.b), g = static_cast<uint16_t>(f.g), r = static_cast<uint16_t>(f.r),
-             a = static_cast<uint16_t>(f.a);
-  const U16x8 tint = {b, g, r, a, b, g, r, a};
+  const Lanes8 tint = tint8(job.factors);
   for (int py = job.rows.y0; py < job.rows.y1; ++py) {
     int lo = job.rows.x0, hi = job.rows.x1;
     double u, v;
     if (!rowSpan(job.inverse, job.src, py, lo, hi, u, v)) continue;
-    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx);
-    uint32_t* to = job.pixels + static_cast<size_t>(py) * job.width;
-    int px = lo;
-    for (; px + 2 <= hi; px += 2, from += 2) {
-      U16x8 s = load2(from);
-      if constexpr (!Plain) s = (s * tint) >> 8;
-      store2(to + px, over2(load2(to + px), s));
-    }
-    for (; px < hi; ++px, ++from) put<BLEND_ALPHA, Plain>(to[px], *from, f);
+    const DirectTexels texels{job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx)};
+    blendRun<Blend, Plain>(job.row(py) + lo, hi - lo, texels, tint, job.factors);
   }
+}
+
+// A smoothed picture at scale 1, upright, shifted by a fraction of a pixel (a sprite that glides).
+template <int Blend, bool Plain>
+void blendShiftedRows(const ImageJob& job) {
+  const Lanes8 tint = tint8(job.factors);
+  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
+    int lo = job.rows.x0, hi = job.rows.x1;
+    double fu, fv;
+    if (!rowSpan(job.inverse, job.src, py, lo, hi, fu, fv)) continue;
+    int64_t u, v;
+    job.start(fu, fv, u, v);
+    u -= kHalfTexel;
+    v -= kHalfTexel;
+    const ShiftedTexels texels{job.sampler.origin + (v >> 32) * job.sampler.stride + (u >> 32), job.sampler.stride,
+                               static_cast<uint16_t>((u >> 24) & 255), static_cast<uint16_t>((v >> 24) & 255)};
+    blendRun<Blend, Plain>(job.row(py) + lo, hi - lo, texels, tint, job.factors);
+  }
+}
+
+template <int Blend>
+ScanFn uprightFor(bool plain) {
+  return plain ? blendRows<Blend, true> : blendRows<Blend, false>;
+}
+template <int Blend>
+ScanFn shiftedFor(bool plain) {
+  return plain ? blendShiftedRows<Blend, true> : blendShiftedRows<Blend, false>;
 }
 
 // An opaque picture placed upright on whole pixels: its rows are copied as they are.
@@ -225,7 +362,7 @@ void copyRows(const ImageJob& job) {
     double u, v;
     if (!rowSpan(job.inverse, job.src, py, lo, hi, u, v)) continue;
     const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx);
-    std::memcpy(job.pixels + static_cast<size_t>(py) * job.width + lo, from, static_cast<size_t>(hi - lo) * 4);
+    std::memcpy(job.row(py) + lo, from, static_cast<size_t>(hi - lo) * 4);
   }
 }
 
@@ -242,12 +379,14 @@ uint32_t flatPixel(const Paint& p) {
 template <int Blend>
 void fillSpan(uint32_t* row, int lo, int hi, uint32_t s) {
   const Factors unused{};
+  // Full-screen dimming layers are drawn every frame; eight pixels at a time.
+  uint32_t same[kStep];
+  std::fill(same, same + kStep, s);
+  const Lanes8 source = widen8(bytes8(same));
   int x = lo;
-  if constexpr (Blend == BLEND_ALPHA) {
-    // Full-screen dimming layers are drawn every frame; two pixels at a time.
-    const uint32_t pair[2] = {s, s};
-    const U16x8 source = load2(pair);
-    for (; x + 2 <= hi; x += 2) store2(row + x, over2(load2(row + x), source));
+  for (; x + kStep <= hi; x += kStep) {
+    const Lanes8 d = widen8(bytes8(row + x));
+    store8(row + x, Blend == BLEND_ALPHA ? over8(d, source) : add8(d, source));
   }
   for (; x < hi; ++x) put<Blend, true>(row[x], s, unused);
 }
@@ -326,11 +465,19 @@ void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, co
     copyRows(job);
     return;
   }
-  if (aligned && paint.blend == BLEND_ALPHA) {
-    plain ? blendRows<true>(job) : blendRows<false>(job);
+  const bool blends = paint.blend == BLEND_ALPHA || paint.blend == BLEND_LIGHT;
+  if (aligned && blends) {
+    (paint.blend == BLEND_ALPHA ? uprightFor<BLEND_ALPHA>(plain) : uprightFor<BLEND_LIGHT>(plain))(job);
     return;
   }
   const bool linear = !aligned && smooth;
+  // At scale 1 upright the texel position steps by exactly one texel and never down the picture.
+  const bool shifted = linear && roundToInt64(job.inverse.a * kTexelUnit) == int64_t{1} << 32 &&
+                       roundToInt64(job.inverse.c * kTexelUnit) == 0;
+  if (shifted && blends) {
+    (paint.blend == BLEND_ALPHA ? shiftedFor<BLEND_ALPHA>(plain) : shiftedFor<BLEND_LIGHT>(plain))(job);
+    return;
+  }
   const ScanFn scan = linear ? (plain ? scanFor<true, true>(paint.blend) : scanFor<true, false>(paint.blend))
                              : (plain ? scanFor<false, true>(paint.blend) : scanFor<false, false>(paint.blend));
   scan(job);

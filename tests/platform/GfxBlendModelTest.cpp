@@ -138,15 +138,16 @@ struct Draws {
   double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); }
   bool chance(double p) { return real(0, 1) < p; }
 
-  // Stretches of see-through, half-see-through and opaque texels, or opaque all over.
+  // Stretches of see-through, half-see-through and opaque texels, opaque all over, or lone
+  // texels in a see-through picture.
   pf::ImagePtr picture() {
     const int w = between(1, 40), h = between(1, 24), frames = between(1, 3);
     pf::ImagePtr image = pf::createImage(w, h, frames, chance(0.7) ? pf::IMG_FILTERED : 0);
-    const bool opaque = chance(0.25);
+    const int style = between(0, 5);
     for (size_t i = 0; i < image->pixels.size(); i += 4) {
       const int x = static_cast<int>(i / 4) % w;
       for (int k = 0; k < 3; ++k) image->pixels[i + k] = static_cast<uint8_t>(between(0, 255));
-      const int kind = opaque ? 2 : (x / 5 + between(0, 1)) % 3;
+      const int kind = style == 0 ? 2 : style == 1 ? (chance(0.04) ? 2 : 0) : (x / 5 + between(0, 1)) % 3;
       image->pixels[i + 3] = static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? between(1, 254) : 255);
     }
     return image;
