@@ -72,7 +72,10 @@ std::shared_ptr<const Premultiplied> premultipliedOf(Image& image) {
 class SoftwareCanvas final : public Canvas {
  public:
   SoftwareCanvas(int width, int height)
-      : Canvas(width, height), pixels(static_cast<size_t>(width) * height, kOpaque), last(pixels) {}
+      : Canvas(width, height),
+        area(static_cast<size_t>(width) * height),
+        pixels(area + kSparePixels, kOpaque),
+        last(area, kOpaque) {}
 
   ~SoftwareCanvas() override {
     if (stream && streamGeneration == liveRendererGeneration()) SDL_DestroyTexture(stream);
@@ -115,7 +118,7 @@ class SoftwareCanvas final : public Canvas {
     catchUp();
     // A frame that changed nothing is the kept one already, and need not reach the window again.
     if (!changedSinceKept) return;
-    std::memcpy(last.data(), pixels.data(), pixels.size() * sizeof(uint32_t));
+    std::memcpy(last.data(), pixels.data(), area * sizeof(uint32_t));
     changedSinceKept = false;
     ++lastVersion;
   }
@@ -230,7 +233,7 @@ class SoftwareCanvas final : public Canvas {
       if (keptAt != i) {
         // Past the clear alone, the copy is worth its cost.
         if (i > 1) {
-          kept.assign(pixels.begin(), pixels.end());
+          kept.assign(pixels.begin(), pixels.begin() + static_cast<ptrdiff_t>(area));
           keptAt = i;
         } else {
           keptAt = kUnknown;
@@ -250,7 +253,7 @@ class SoftwareCanvas final : public Canvas {
     if (canvasAt != kUnknown && canvasAt <= n) {
       from = canvasAt;
     } else if (keptAt != kUnknown && keptAt <= n) {
-      std::memcpy(pixels.data(), kept.data(), pixels.size() * sizeof(uint32_t));
+      std::memcpy(pixels.data(), kept.data(), area * sizeof(uint32_t));
       changedSinceKept = true;
       from = keptAt;
     }
@@ -260,7 +263,8 @@ class SoftwareCanvas final : public Canvas {
 
   static constexpr size_t kUnknown = static_cast<size_t>(-1);
 
-  std::vector<uint32_t> pixels;
+  size_t area;
+  std::vector<uint32_t> pixels;  // and kSparePixels after them
   std::vector<uint32_t> last;
   bool changedSinceKept = true;
 

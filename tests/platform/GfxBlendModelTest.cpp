@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/Gfx.h"
 #include "platform/detail/Affine.h"
 #include "platform/detail/Canvas.h"
+#include "platform/detail/Raster.h"
 
 namespace {
 
@@ -210,7 +212,21 @@ std::string firstDifference(const std::vector<uint32_t>& got, const std::vector<
   return "";
 }
 
-TEST(GfxBlendModel, EveryDrawLightsThePixelsTheModelWorksOut) {
+// The instruction set the blends use, for as long as it lives; then the best again.
+struct RasterLevel {
+  explicit RasterLevel(int level) { pf::detail::useRasterLevel(level); }
+  ~RasterLevel() { pf::detail::useRasterLevel(pf::detail::rasterLevels() - 1); }
+};
+
+// Every instruction set this processor has draws the model's pixels.
+class GfxBlendModel : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Level, GfxBlendModel, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST_P(GfxBlendModel, EveryDrawLightsThePixelsTheModelWorksOut) {
+  if (GetParam() >= pf::detail::rasterLevels()) GTEST_SKIP() << "not on this processor";
+  const RasterLevel level(GetParam());
   std::unique_ptr<pf::detail::Canvas> canvas = pf::detail::makeSoftwareCanvas(kW, kH);
   Model model;
   Draws draws;

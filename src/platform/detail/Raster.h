@@ -11,6 +11,10 @@
 
 namespace pf::detail {
 
+// The blends go eight pixels at a time and may read (never write) that many past a row's end, so
+// the buffers they read keep that many spare pixels after their last row.
+constexpr size_t kSparePixels = 16;
+
 // A picture's pixels premultiplied, 0xAARRGGBB, each frame inside a transparent border one texel
 // wide (so sampling needs no bounds), and whether every pixel is opaque.
 struct Premultiplied {
@@ -24,7 +28,7 @@ struct Premultiplied {
   void build(const Image& image);
 };
 
-// The canvas's pixels, row after row; every one opaque.
+// The canvas's pixels, row after row, every one opaque, and kSparePixels after them.
 struct Surface {
   uint32_t* pixels = nullptr;
   int width = 0, height = 0;
@@ -45,5 +49,11 @@ void rasterOval(const Surface& s, double x0, double y0, double x1, double y1, co
                 const PixelBox& clip);
 void rasterLine(const Surface& s, double x1, double y1, double x2, double y2, const Paint& paint,
                 const PixelBox& clip);
+
+// The eight-pixel blends come built for the x86-64 baseline, AVX2 and AVX-512: this many of
+// them (1 to 3) run on this processor, and the best of those is used unless a test picks another
+// (0 the baseline).
+int rasterLevels();
+void useRasterLevel(int level);
 
 }  // namespace pf::detail

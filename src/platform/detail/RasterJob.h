@@ -1,0 +1,206 @@
+#pragma once
+// What the blends of the CPU canvas share: the fixed-point rules of sampling and blending one
+// pixel at a time, and the job of drawing one picture. Only Raster.cpp includes it.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/Gfx.h"
+#include "platform/detail/Affine.h"
+#include "platform/detail/Canvas.h"
+
+namespace pf::detail::raster {
+
+constexpr uint32_t kOpaque = 0xff000000u;
+
+// Multipliers 1..256 (a factor of f/255 as (x * (f + 1)) >> 8, exact at 0 and 255).
+struct Factors {
+  uint32_t r, g, b, a;  // colour times alpha, and alpha: for alpha and light blending
+  uint32_t cr, cg, cb;  // colour alone: for solid and mask blending
+};
+
+inline Factors factorsOf(const Paint& p) {
+  Factors f;
+  f.cr = static_cast<uint32_t>(p.r) + 1;
+  f.cg = static_cast<uint32_t>(p.g) + 1;
+  f.cb = static_cast<uint32_t>(p.b) + 1;
+  f.a = static_cast<uint32_t>(p.a) + 1;
+  f.r = static_cast<uint32_t>(p.r * p.a + 127) / 255 + 1;
+  f.g = static_cast<uint32_t>(p.g * p.a + 127) / 255 + 1;
+  f.b = static_cast<uint32_t>(p.b * p.a + 127) / 255 + 1;
+  return f;
+}
+
+inline uint32_t modulate(uint32_t s, const Factors& f) {
+  const uint32_t a = ((s >> 24) * f.a) >> 8;
+  const uint32_t r = (((s >> 16) & 255) * f.r) >> 8;
+  const uint32_t g = (((s >> 8) & 255) * f.g) >> 8;
+  const uint32_t b = ((s & 255) * f.b) >> 8;
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+// Premultiplied source over an opaque destination.
+inline uint32_t over(uint32_t d, uint32_t s) {
+  const uint32_t keep = 256 - (s >> 24);
+  const uint32_t rb = (((d & 0xff00ffu) * keep) >> 8) & 0xff00ffu;
+  const uint32_t g = (((d & 0x00ff00u) * keep) >> 8) & 0x00ff00u;
+  return (s + rb + g) | kOpaque;
+}
+
+inline uint32_t addSaturated(uint32_t d, uint32_t s) {
+  uint32_t rb = (d & 0xff00ffu) + (s & 0xff00ffu);
+  uint32_t g = (d & 0x00ff00u) + (s & 0x00ff00u);
+  const uint32_t rbOver = rb & 0x01000100u, gOver = g & 0x00010000u;
+  rb = (rb | (rbOver - (rbOver >> 8))) & 0xff00ffu;
+  g = (g | (gOver - (gOver >> 8))) & 0x00ff00u;
+  return rb | g | kOpaque;
+}
+
+// The straight colour of a premultiplied pixel, tinted, opaque.
+inline uint32_t opaqueTinted(uint32_t s, const Factors& f) {
+  const uint32_t a = s >> 24;
+  if (a == 0) return kOpaque;
+  const auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  const uint32_t r = (straight((s >> 16) & 255) * f.cr) >> 8;
+  const uint32_t g = (straight((s >> 8) & 255) * f.cg) >> 8;
+  const uint32_t b = (straight(s & 255) * f.cb) >> 8;
+  return kOpaque | r << 16 | g << 8 | b;
+}
+
+template <int Blend, bool Plain>
+inline void put(uint32_t& d, uint32_t s, const Factors& f) {
+  if constexpr (Blend == BLEND_ALPHA || Blend == BLEND_LIGHT) {
+    if constexpr (!Plain) s = modulate(s, f);
+    const uint32_t a = s >> 24;
+    if (a == 0) return;
+    if constexpr (Blend == BLEND_ALPHA) {
+      d = a == 255 ? s : over(d, s);
+    } else {
+      d = addSaturated(d, s);
+    }
+  } else if constexpr (Blend == BLEND_SOLID) {
+    d = opaqueTinted(s, f);
+  } else {
+    if ((s >> 24) >= 128) d = opaqueTinted(s, f);
+  }
+}
+
+// Texel lookups in 32.32 fixed point from texel (0, 0) of a frame; the frame's border takes the
+// samples that fall a texel outside. (16.16 steps drift by up to half a unit per pixel, which at
+// large stretches walks the last pixels of a row off the picture.)
+constexpr double kTexelUnit = 4294967296.0;
+constexpr int64_t kHalfTexel = int64_t{1} << 31;
+
+// std::llround without the call into the maths library (half away from zero; x - trunc(x) is
+// exact for every double).
+inline int64_t roundToInt64(double x) {
+  const double whole = std::trunc(x);
+  const double part = x - whole;
+  auto r = static_cast<int64_t>(whole);
+  if (part >= 0.5) ++r;
+  if (part <= -0.5) --r;
+  return r;
+}
+
+// Channel vectors, the compiler's portable SIMD: a pixel's four bytes are blue, green, red,
+// alpha.
+typedef uint8_t U8x4 __attribute__((vector_size(4)));
+typedef uint8_t U8x8 __attribute__((vector_size(8)));
+typedef uint16_t U16x4 __attribute__((vector_size(8)));
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+
+struct Sampler {
+  const uint32_t* origin;
+  int stride;
+
+  uint32_t nearest(int64_t u, int64_t v) const {
+    return origin[(v >> 32) * stride + (u >> 32)];
+  }
+  uint32_t linear(int64_t u, int64_t v) const {
+    u -= kHalfTexel;
+    v -= kHalfTexel;
+    const uint16_t fu = static_cast<uint16_t>((u >> 24) & 255), fv = static_cast<uint16_t>((v >> 24) & 255);
+    const uint32_t* top = origin + (v >> 32) * stride + (u >> 32);
+    // Both pairs of neighbours as 16-bit channels: down the column first, then across.
+    const U16x8 column = (widen(top) * static_cast<uint16_t>(256 - fv) + widen(top + stride) * fv) >> 8;
+    const U16x8 across = column * U16x8{static_cast<uint16_t>(256 - fu), static_cast<uint16_t>(256 - fu),
+                                        static_cast<uint16_t>(256 - fu), static_cast<uint16_t>(256 - fu),
+                                        fu, fu, fu, fu};
+    const U16x4 sum = (__builtin_shufflevector(across, across, 0, 1, 2, 3) +
+                       __builtin_shufflevector(across, across, 4, 5, 6, 7)) >> 8;
+    const U8x4 bytes = __builtin_convertvector(sum, U8x4);
+    uint32_t out;
+    std::memcpy(&out, &bytes, 4);
+    return out;
+  }
+
+ private:
+  // Two neighbouring pixels, channel by channel.
+  static U16x8 widen(const uint32_t* p) {
+    U8x8 bytes;
+    std::memcpy(&bytes, p, 8);
+    return __builtin_convertvector(bytes, U16x8);
+  }
+};
+
+struct ImageJob {
+  uint32_t* pixels;
+  int width;
+  Affine inverse;
+  TexelBox src;
+  double frameTop;  // texel row of the frame's first row in the stacked buffer
+  PixelBox rows;
+  Sampler sampler;
+  Factors factors;
+
+  // Without a turn u does not change down the picture, so where a row starts and ends in u is
+  // the same on every row and is worked out once.
+  bool sameSpans = false;
+  double rowU = 0;
+  int spanLo = 0, spanHi = 0;
+
+  void prepareSpans() {
+    sameSpans = inverse.b == 0;
+    if (!sameSpans) return;
+    // As rowSpan works it out: the term of the row is a zero.
+    rowU = inverse.a * 0.5 + inverse.b * (rows.y0 + 0.5) + inverse.tx;
+    spanLo = rows.x0, spanHi = rows.x1;
+    narrowSpan(rowU, inverse.a, src.u0, src.u1, spanLo, spanHi);
+  }
+  // rowSpan for row py of the rows to draw.
+  bool span(int py, int& lo, int& hi, double& u, double& v) const {
+    lo = rows.x0, hi = rows.x1;
+    if (!sameSpans) return rowSpan(inverse, src, py, lo, hi, u, v);
+    const double v0 = inverse.c * 0.5 + inverse.d * (py + 0.5) + inverse.ty;
+    lo = spanLo, hi = spanHi;
+    narrowSpan(v0, inverse.c, src.v0, src.v1, lo, hi);
+    if (lo >= hi) return false;
+    u = rowU + inverse.a * lo;
+    v = v0 + inverse.c * lo;
+    return true;
+  }
+
+  uint32_t* row(int py) const { return pixels + static_cast<size_t>(py) * width; }
+  // The fixed-point texel position of the centre of the row's first pixel, as every path works
+  // it out, so they all sample alike.
+  void start(double fu, double fv, int64_t& u, int64_t& v) const {
+    u = roundToInt64(fu * kTexelUnit);
+    v = roundToInt64((fv - frameTop) * kTexelUnit);
+  }
+};
+
+using ScanFn = void (*)(const ImageJob&);
+using FillFn = void (*)(uint32_t* row, int lo, int hi, uint32_t s);
+
+// The blends that go eight pixels at a time, built for one instruction set; by blend (alpha,
+// light) and by whether the paint is plain.
+struct Kernels {
+  ScanFn upright[2][2];   // upright on whole pixels
+  ScanFn shifted[2][2];   // smoothed at scale 1, shifted by a fraction of a pixel
+  ScanFn gathered[2][2];  // smoothed, any other placement
+  FillFn fill[2];         // a flat colour (premultiplied)
+};
+
+}  // namespace pf::detail::raster
