@@ -1,8 +1,13 @@
 #include "datafile/TDaxEntry.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#include "datafile/TextSplit.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -33,41 +38,64 @@ int64_t integerReading(const std::string& s) {
   return negative ? -n : n;
 }
 
+float realReading(const std::string& value) { return static_cast<float>(std::strtod(value.c_str(), nullptr)); }
+
 std::string numberText(const std::string& value) {
   if (value.empty()) return "0";
   const int64_t whole = integerReading(value);
-  const float real = static_cast<float>(std::strtod(value.c_str(), nullptr));
-  if (static_cast<float>(whole) == real) return std::to_string(whole);
+  if (static_cast<float>(whole) == realReading(value)) return std::to_string(whole);
   return value;
+}
+
+bool sameNumber(const std::string& a, const std::string& b) {
+  const float x = realReading(a), y = realReading(b);
+  return x == y || (std::isnan(x) && std::isnan(y));
+}
+
+// A string value is its raw text from the third character to the one before the last: the
+// writer puts one blank and a quote in front and a quote behind.
+std::string quotedValue(const std::string& raw) {
+  size_t first = 0;
+  for (int k = 0; k < 2 && first < raw.size(); ++k) first += pf::utf8CharLength(raw, first);
+  if (first >= raw.size()) return "";
+  size_t last = raw.size() - 1;
+  for (size_t k = 4; k >= 2; --k)
+    if (raw.size() >= first + k && pf::utf8CharLength(raw, raw.size() - k) == k) {
+      last = raw.size() - k;
+      break;
+    }
+  return last > first ? raw.substr(first, last - first) : "";
 }
 
 }  // namespace
 
-std::string daxWritable(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32 || c == '{' || c == '}' || c == '=' || c == '"' || c == ',') continue;
-    out += c;
-  }
-  return out;
-}
-
-// A brace, "=", a double quote, a comma or a control code in a key or value would change what
-// the line reads back as (a group opened or closed, a value split or cut, a line broken), so they
-// are left out on the way to the file. Leaving them out rather than refusing the save keeps the
-// rest of a profile whose name slipped past the entry check. The tree in memory keeps what was set.
 std::string TDaxEntry::toTxt() const {
-  std::string line = daxWritable(_id) + " = ";
+  std::string line = _id;
+  line += " = ";
   for (size_t i = 0; i < _value.size(); ++i) {
     if (i > 0) line += ", ";
-    if (_type == 1)
-      line += numberText(daxWritable(_value[i]));
-    else
-      line += "\"" + daxWritable(_value[i]) + "\"";
+    if (_type == 1) {
+      line += numberText(_value[i]);
+    } else {
+      line += '"';
+      line += _value[i];
+      line += '"';
+    }
   }
   return line;
+}
+
+bool TDaxEntry::readsBack() const {
+  const std::string line = toTxt();
+  if (line.find_first_of("\n{}") != std::string::npos) return false;
+  if (std::count(line.begin(), line.end(), '"') % 2 != 0) return false;
+  const TDaxEntryPtr back = readDaxEntry(pf::trimText(line));
+  if (back->_id != _id || back->_value.size() != _value.size()) return false;
+  if (_value.empty()) return true;
+  if (back->_type != _type) return false;
+  for (size_t i = 0; i < _value.size(); ++i)
+    if (_type == 1 ? !sameNumber(_value[i], back->_value[i]) : _value[i] != back->_value[i]) return false;
+  return true;
 }
 
 void TDaxEntry::setValue(const std::string& value, int index) {
@@ -79,4 +107,19 @@ void TDaxEntry::setValue(const std::string& value, int index) {
 
 std::vector<std::string> TDaxEntry::createArray(int n) {
   return std::vector<std::string>(n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+TDaxEntryPtr readDaxEntry(const std::string& line) {
+  auto entry = std::make_shared<TDaxEntry>();
+  // An "=" between double quotes belongs to a string value; any other one ends the value list.
+  const auto parts = splitQuoted(line, "=", "", "");
+  if (!parts.empty()) entry->_id = pf::trimText(parts[0]);
+  // Nothing after "=": an entry without values.
+  if (parts.size() < 2) return entry;
+  const std::string lead = pf::trimText(parts[1]);
+  const bool number = !lead.empty() && (std::isdigit(static_cast<unsigned char>(lead[0])) || lead[0] == '-');
+  entry->_type = number ? 1 : 0;
+  for (const auto& raw : splitQuoted(parts[1], ",", "", ""))
+    entry->_value.push_back(number ? raw : quotedValue(raw));
+  return entry;
 }

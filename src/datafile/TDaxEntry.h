@@ -18,9 +18,13 @@ class TDaxEntry : public TObject {
   // Replaces the value at index, growing the list with empty values when index is past its end.
   void setValue(const std::string& value, int index);
   static std::vector<std::string> createArray(int n);
+
+  // Whether the line toTxt gives reads back as this entry: the same key, kind and values (number
+  // values as the same numbers). A line break, a brace or an odd number of double quotes in it
+  // would also upset the lines after it.
+  bool readsBack() const;
 };
 using TDaxEntryPtr = std::shared_ptr<TDaxEntry>;
 
-// The text with the characters removed that could not be read back from a data file: braces,
-// "=", double quotes, commas and codes below 32.
-std::string daxWritable(const std::string& text);
+// The entry that a trimmed line holding "=" reads as.
+TDaxEntryPtr readDaxEntry(const std::string& line);

@@ -22,36 +22,27 @@ size_t lastCharStart(const std::string& text, size_t begin, size_t end) {
   return end - 1;
 }
 
-// A string value is its raw text from the third character to the one before the last: the
-// writer puts one blank and a quote in front and a quote behind.
-std::string quotedValue(const std::string& raw) {
-  size_t first = 0;
-  for (int k = 0; k < 2 && first < raw.size(); ++k) first += pf::utf8CharLength(raw, first);
-  if (first >= raw.size()) return "";
-  const size_t last = lastCharStart(raw, first, raw.size());
-  return last > first ? raw.substr(first, last - first) : "";
-}
-
-struct ReadAbort {
-  std::string reason;
-};
-
 // The group reader works on index ranges of one text, so nested groups cost no copies. A group
 // that no brace closes makes its parent read its contents again; the step budget keeps texts
-// built to repeat that from taking exponential time.
+// built to repeat that from taking exponential time: once it is spent, reading stops and keeps
+// what it has read.
 class GroupReader {
  public:
   GroupReader(TDaxFile& file, const std::string& text)
       : file_(file), text_(text), budget_(16 * text.size() + 4096) {}
 
   TDaxGroupPtr read(size_t begin, size_t end, const std::string& name, int depth) {
-    if (depth > kDaxMaxDepth) throw ReadAbort{"Zbyt gleboko zagniezdzone grupy (ponad 64)"};
     auto group = std::make_shared<TDaxGroup>();
     group->_id = name;
+    if (depth > kDaxMaxDepth) {
+      // Too deep to read: the group stays empty, and the text goes on after its closing brace.
+      group->_pos = static_cast<int>(skip(begin, end));
+      return group;
+    }
     std::string groupName, line;
     bool hasEquals = false;
     for (size_t i = begin; i < end; ++i) {
-      if (++steps_ > budget_) throw ReadAbort{"Zbyt zlozony uklad grup"};
+      if (!step()) return group;
       const char c = text_[i];
       if (c == '{') {
         // The subgroup reads the rest of this text but for its last character.
@@ -80,6 +71,46 @@ class GroupReader {
   }
 
  private:
+  bool step() { return ++steps_ <= budget_; }
+
+  // The _pos that read would give a group of text[begin, end), found by walking the braces as
+  // read does, without building anything and with a stack of its own instead of the call stack.
+  size_t skip(size_t begin, size_t end) {
+    struct Range {
+      size_t begin, end, i;
+    };
+    std::vector<Range> open{{begin, end, begin}};
+    size_t pos = 0;
+    bool back = false;
+    while (!open.empty()) {
+      Range& r = open.back();
+      if (back) r.i += pos + 1;
+      back = false;
+      pos = 0;
+      bool deeper = false, closed = false;
+      for (; r.i < r.end; ++r.i) {
+        if (!step()) return 0;
+        if (text_[r.i] == '{') {
+          deeper = true;
+          break;
+        }
+        if (text_[r.i] == '}') {
+          closed = true;
+          break;
+        }
+      }
+      if (deeper) {
+        const Range sub{r.i + 1, std::max(r.i + 1, lastCharStart(text_, r.begin, r.end)), r.i + 1};
+        open.push_back(sub);
+        continue;
+      }
+      if (closed) pos = r.i - r.begin + 1;
+      open.pop_back();
+      back = true;
+    }
+    return pos;
+  }
+
   TDaxFile& file_;
   const std::string& text_;
   size_t steps_ = 0;
@@ -89,8 +120,7 @@ class GroupReader {
 }  // namespace
 
 bool TDaxFile::save(const std::string& path) {
-  std::string text;
-  for (const auto& group : _grupa->_listaGrup) text += group->save("");
+  const std::string text = saveDaxGroups(_grupa->_listaGrup, "");
   std::string error;
   if (!pf::writeTextFile(path, text, &error)) {
     showError("Nie mozna zapisac pliku : " + path + " (" + error + ")");
@@ -153,31 +183,12 @@ int TDaxFile::checkTxt() {
 }
 
 TDaxGroupPtr TDaxFile::readAll(const std::string& text, const std::string& name) {
-  try {
-    return GroupReader(*this, text).read(0, text.size(), name, 0);
-  } catch (const ReadAbort& abort) {
-    errorMsg(abort.reason);
-    auto empty = std::make_shared<TDaxGroup>();
-    empty->_id = name;
-    return empty;
-  }
+  return GroupReader(*this, text).read(0, text.size(), name, 0);
 }
 
 std::string TDaxFile::myTrim(const std::string& text) { return pf::trimText(text); }
 
-TDaxEntryPtr TDaxFile::readEntry(const std::string& line) {
-  auto entry = std::make_shared<TDaxEntry>();
-  const auto parts = splitString(line, "=", "", "");
-  if (!parts.empty()) entry->_id = pf::trimText(parts[0]);
-  // Nothing after "=": an entry without values.
-  if (parts.size() < 2) return entry;
-  const std::string lead = pf::trimText(parts[1]);
-  const bool number = !lead.empty() && (std::isdigit(static_cast<unsigned char>(lead[0])) || lead[0] == '-');
-  entry->_type = number ? 1 : 0;
-  for (const auto& raw : splitQuoted(parts[1], ",", "", ""))
-    entry->_value.push_back(number ? raw : quotedValue(raw));
-  return entry;
-}
+TDaxEntryPtr TDaxFile::readEntry(const std::string& line) { return readDaxEntry(line); }
 
 TDaxGroupPtr TDaxFile::getGroupSet(const std::vector<std::string>& parts) {
   auto group = _grupa;

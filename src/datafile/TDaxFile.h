@@ -51,5 +51,6 @@ TDaxFilePtr loadDaxFile(const std::string& path);
 // Off in the game: when set, missing groups and entries show a message box.
 extern bool daxDebug;
 
-// Deepest group nesting that a file may have; deeper files read as empty.
+// Deepest group nesting that is read; a group deeper than that reads as empty, and the rest of
+// the file is read as usual.
 constexpr int kDaxMaxDepth = 64;

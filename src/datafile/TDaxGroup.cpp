@@ -1,5 +1,6 @@
 #include "datafile/TDaxGroup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/Trace.h"
@@ -11,13 +12,38 @@ std::string daxFloatText(float value) {
   return buffer;
 }
 
-std::string TDaxGroup::save(const std::string& indent) const {
-  const std::string name = daxWritable(_id);
+bool daxGroupNameReadsBack(const std::string& name) {
+  // The header line's text before "{" is the name, trimmed; an "=" in it would also make an entry
+  // of the group around it, and an odd double quote would hide the brace from the brace check.
+  if (name.empty() || pf::trimText(name) != name) return false;
+  if (name.find_first_of("\n{}=") != std::string::npos) return false;
+  return std::count(name.begin(), name.end(), '"') % 2 == 0;
+}
+
+std::string saveDaxGroups(const std::vector<TDaxGroupPtr>& groups, const std::string& indent) {
   std::string out;
-  if (!_id.empty()) out += indent + name + " {\n";
+  for (const auto& group : groups) {
+    if (daxGroupNameReadsBack(group->_id)) {
+      out += group->save(indent);
+    } else {
+      pf::trace("DATA FILE : group '" + group->_id + "' left out, its name would not read back");
+    }
+  }
+  return out;
+}
+
+std::string TDaxGroup::save(const std::string& indent) const {
+  std::string out;
+  if (!_id.empty()) out += indent + _id + " {\n";
   if (_listaWpisow.empty()) out += "\n";
-  for (const auto& entry : _listaWpisow) out += indent + "\t" + entry->toTxt() + "\n";
-  for (const auto& group : _listaGrup) out += group->save(indent + "\t");
+  for (const auto& entry : _listaWpisow) {
+    if (entry->readsBack()) {
+      out += indent + "\t" + entry->toTxt() + "\n";
+    } else {
+      pf::trace("DATA FILE : entry '" + entry->_id + "' of group '" + _id + "' left out, it would not read back");
+    }
+  }
+  out += saveDaxGroups(_listaGrup, indent + "\t");
   if (!_id.empty()) out += indent + "}\n\n";
   return out;
 }

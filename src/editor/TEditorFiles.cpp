@@ -63,8 +63,16 @@ std::string TEditor::askFileName(const pf::FileDialogRequest& request) {
       showMessage("Type the name of a file in the levels folder, without \"/\" or \"..\".", this);
       continue;
     }
-    if (request.save) return path;
     const std::string found = pf::resolvePath(path);
+    if (request.save) {
+      // The folder holds the campaign's own levels: nothing is replaced without asking, as the
+      // desktop's dialogs ask too.
+      if (pf::fileType(found) == 0) return path;
+      if (askYesNo("There is already a level file \"" + pf::stripDir(found) + "\" in the levels folder. Replace it?",
+                   this) == 1)
+        return found;
+      continue;
+    }
     if (pf::fileType(found) == 1) return found;
     showMessage("There is no level file \"" + typed + "\" in the levels folder.", this);
   }

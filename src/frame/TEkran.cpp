@@ -67,8 +67,10 @@ void TEkran::_prepareDelta() {
 }
 
 bool quitRequested() {
-  // Only the left Alt key: Alt Gr with F4 must not quit.
-  return pf::appTerminate() || (pf::keyDown(pf::VK_LMENU) && pf::keyHit(pf::VK_F4) > 0);
+  // F4 hits are taken every frame, so one pressed without Alt is gone before a later Alt. Only
+  // the left Alt key: Alt Gr with F4 must not quit.
+  const bool f4 = pf::keyHit(pf::VK_F4) > 0;
+  return pf::appTerminate() || (f4 && pf::keyDown(pf::VK_LMENU));
 }
 
 void updateSystem() {

@@ -56,25 +56,38 @@ void TOptions::draw() {
   _drawMouse();
 }
 
-void TOptions::saveOptions() {
+bool TOptions::saveOptions() {
   auto file = createDaxFile();
   file->setFloat("settings::fullScreen", static_cast<float>(fullScreen), 0);
   file->setFloat("settings::musicVolume", musicVol, 0);
   file->setFloat("settings::soundVolume", soundVol, 0);
   file->setFloat("settings::commentVolume", commentVol, 0);
   file->setFloat("settings::mute", static_cast<float>(mute), 0);
-  file->save(settingsPath());
+  return file->save(settingsPath());
 }
 
+namespace {
+
+// A switch reads its value truncated, as 0 or 1: a hand-edited other number takes the nearer of
+// the two (2 is on, -1 off), and text that is no number is off.
+int switchValue(float value) { return value >= 1 ? 1 : 0; }
+
+}  // namespace
+
 void TOptions::loadOptions() {
-  if (pf::fileType(settingsPath()) == 0) saveOptions();
+  // A first start whose save failed (the user was told) keeps the settings as they stand: there
+  // is no file to read them from.
+  if (pf::fileType(settingsPath()) == 0 && !saveOptions()) {
+    applySoundVolumes(musicVol, soundVol);
+    return;
+  }
   auto file = loadDaxFile(settingsPath());
   file->printAll();
-  fullScreen = static_cast<int>(file->getFloat("settings::fullScreen", 0, 0));
+  fullScreen = switchValue(file->getFloat("settings::fullScreen", 0, 0));
   soundVol = file->getFloat("settings::soundVolume", 0, 0);
   musicVol = file->getFloat("settings::musicVolume", 0, 0);
   commentVol = file->getFloat("settings::commentVolume", 0, 0);
-  mute = static_cast<int>(file->getFloat("settings::mute", 0, 0));
+  mute = switchValue(file->getFloat("settings::mute", 0, 0));
   applySoundVolumes(musicVol, soundVol);
 }
 

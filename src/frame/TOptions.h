@@ -22,7 +22,8 @@ class TOptions : public TEkran {
   void draw() override;
   void update() override;
 
-  virtual void saveOptions();
+  // false when the settings file could not be written (a message says why).
+  virtual bool saveOptions();
   virtual void loadOptions();
   virtual void openScreen();
   virtual void _drawBack();

@@ -29,6 +29,10 @@ constexpr int kLockCardId = 104;
 constexpr int kKeyCardId = 105;
 
 inline bool isPlainFace(const TCardDataPtr& face) { return face && face->id <= kMaxPlainCardId; }
+// Lock and key have no rule of their own in play: they are picked and paired by rank like plain faces.
+inline bool isPairableFace(const TCardDataPtr& face) {
+  return isPlainFace(face) || (face && (face->id == kLockCardId || face->id == kKeyCardId));
+}
 
 // Kept for the loading order; it has no data and its loading step does nothing.
 class TPowerUpData : public TObject {};

@@ -167,12 +167,12 @@ std::vector<std::shared_ptr<TCardPair>> TDecision::getPairesList(TCardDataList f
 }
 
 std::shared_ptr<TCardPair> TDecision::getPaire(TCardDataList& faces, const TCardDataPtr& face) {
-  if (!isPlainFace(face)) return nullptr;
+  if (!isPairableFace(face)) return nullptr;
   // Entries, not face objects, are compared: two cards may show the very same face and pair.
   const size_t self = static_cast<size_t>(std::find(faces.begin(), faces.end(), face) - faces.begin());
   size_t other = faces.size();
   for (size_t i = 0; i < faces.size() && self < faces.size(); ++i) {
-    if (i != self && isPlainFace(faces[i]) && faces[i]->nazwa == face->nazwa) {
+    if (i != self && isPairableFace(faces[i]) && faces[i]->nazwa == face->nazwa) {
       other = i;
       break;
     }

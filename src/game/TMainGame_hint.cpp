@@ -77,14 +77,15 @@ TCardList TMainGame::getShowedCards() {
 
 std::shared_ptr<TCardPair> TMainGame::getPaire(TCardList& list, const TCardPtr& card) {
   if (!card || !card->cd || !level || collectibleOnField(*card, *level)) return nullptr;
-  // Plain faces pair by rank; a reserve player makes a move with a plain card of the field, the
-  // only kind it can send to the reserve.
+  // Plain faces, lock and key pair by rank; a reserve player makes a move with a plain card of the
+  // field, the only kind it can send to the reserve.
   const bool reserve = card->cd->id == kReserveCardId;
-  if (!reserve && !isPlainFace(card->cd)) return nullptr;
+  if (!reserve && !isPairableFace(card->cd)) return nullptr;
   TCardPtr partner;
   for (const TCardPtr& q : list) {
-    if (q == card || !isPlainFace(q->cd) || collectibleOnField(*q, *level)) continue;
-    if (reserve ? (q->spec == 0 && containsCard(level->cards, q.get())) : q->cd->nazwa == card->cd->nazwa) {
+    if (q == card || collectibleOnField(*q, *level)) continue;
+    if (reserve ? (isPlainFace(q->cd) && q->spec == 0 && containsCard(level->cards, q.get()))
+                : (isPairableFace(q->cd) && q->cd->nazwa == card->cd->nazwa)) {
       partner = q;
       break;
     }
@@ -174,9 +175,9 @@ void TMainGame::_GAME_update_checkDeck() {
   TProfile* p = profile();
   if (p && p->CRestore > 0)
     for (const TCardPtr& c : level->cards)
-      if (c->helpDeck && isPlainFace(c->cd)) reachable.push_back(c->cd);
+      if (c->helpDeck && isPairableFace(c->cd)) reachable.push_back(c->cd);
   for (const TCardDataPtr& f : level->deck)
-    if (isPlainFace(f)) reachable.push_back(f);
+    if (isPairableFace(f)) reachable.push_back(f);
   textFour.clear();
   for (const TCardDataPtr& f : reachable) textFour += f->nazwa + " ";
   const bool logging = pf::keyDown('M') && pf::fileType("CHEATS.txt") == 1;
@@ -188,9 +189,9 @@ void TMainGame::_GAME_update_checkDeck() {
   // Layout and reserve cards on show, each against what the deck can bring.
   TCardList open;
   for (const TCardPtr& c : level->cards)
-    if (c->side == 1 && !c->helpDeck && isPlainFace(c->cd) && c->spec == 0) open.push_back(c);
+    if (c->side == 1 && !c->helpDeck && isPairableFace(c->cd) && c->spec == 0) open.push_back(c);
   for (const TCardPtr& c : level->listaRezerwowych)
-    if (isPlainFace(c->cd)) open.push_back(c);
+    if (isPairableFace(c->cd)) open.push_back(c);
   bool move = false;
   for (const TCardPtr& c : open) {
     if (logging) log += "  ___________KARTY DECKU_______________\n";

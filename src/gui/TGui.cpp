@@ -114,10 +114,26 @@ void TGui::update() {
   if (_over != before && !_over.empty() && globalSnd) globalSnd->over();
 }
 
+namespace {
+
+TGui::DrawWatch& drawWatch() {
+  static auto* watch = new TGui::DrawWatch();
+  return *watch;
+}
+
+}  // namespace
+
+void TGui::watchDraws(DrawWatch watch) { drawWatch() = std::move(watch); }
+
 void TGui::draw() {
   const auto widgets = _listaObiektow;
-  for (const auto& w : widgets)
-    if (w->_v) w->draw(0, 0);
+  const DrawWatch& watch = drawWatch();
+  for (const auto& w : widgets) {
+    if (!w->_v) continue;
+    if (watch) watch(*this, *w, false);
+    w->draw(0, 0);
+    if (watch) watch(*this, *w, true);
+  }
 }
 
 void TGui::reload() { Load(_myPath); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ class TGui : public TObject {
   // The text split into one token list per declaration.
   virtual std::vector<std::vector<std::string>> stworzListyTokenow(const std::string& text);
   static void init();
+  // Tools that check where texts land watch every widget drawn: told before (false) and after
+  // (true) the widget draws itself. An empty watch (the default) watches nothing.
+  using DrawWatch = std::function<void(const TGui& set, const TGuiObject& widget, bool drawn)>;
+  static void watchDraws(DrawWatch watch);
 
   // The folder of the loaded file: every path inside the file is relative to it.
   std::string baseDir() const;

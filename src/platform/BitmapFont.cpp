@@ -2,6 +2,7 @@
 // and a 32-bit little-endian size (1 info, 2 common, 3 pages, 4 chars, 5 kerning pairs).
 #include "platform/BitmapFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "platform/Gfx.h"
 #include "platform/Trace.h"
 #include "platform/detail/GlyphRun.h"
+#include "platform/detail/TextWatch.h"
 #include "platform/detail/Video.h"
 
 namespace pf {
@@ -81,12 +83,29 @@ class BmFont final : public BitmapFont {
       place.x = std::floor(place.x + 0.5);
       place.y = std::floor(place.y + 0.5);
     }
+    if (detail::watchingText()) watchInk(text, start, place);
     const detail::Paint paint = detail::currentPaint();
     run(text, [&](const Char& c, int pen) {
       if (c.w <= 0 || c.h <= 0) return;
       detail::drawRegion(*pages[c.page], {double(c.x), double(c.y), double(c.x + c.w), double(c.y + c.h)},
                          start + pen + c.xOffset, c.yOffset, c.w, c.h, place, paint);
     });
+  }
+
+  // Tells the text watch where the characters' pixels go.
+  void watchInk(const std::string& text, int start, const detail::Placement& place) const {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    run(text, [&](const Char& c, int pen) {
+      if (c.w <= 0 || c.h <= 0) return;
+      const double left = start + pen + c.xOffset, top = c.yOffset;
+      x0 = any ? std::min(x0, left) : left;
+      y0 = any ? std::min(y0, top) : top;
+      x1 = any ? std::max(x1, left + c.w) : left + c.w;
+      y1 = any ? std::max(y1, top + c.h) : top + c.h;
+      any = true;
+    });
+    if (any) detail::textDrawn(text, place, x0, y0, x1, y1);
   }
 
   // Lays the text out from pen 0; returns the pen after the last character.

@@ -304,6 +304,15 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// A folder's list of names reaches the disk, so a rename in it survives a power cut.
+void syncFolder(const std::string& folder) {
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
 }  // namespace
 
 std::string readTextFile(const std::string& path) {
@@ -348,11 +357,19 @@ bool writeBytes(const std::string& path, const std::string& bytes, std::string* 
     return fail(error, message);
   }
   forgetResolutions();
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  syncFolder(folder);
+  return true;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+  const std::string source = resolvePath(from);
+  struct stat st;
+  if (from.empty() || ::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  const std::string target = writeTarget(to);
+  if (::rename(source.c_str(), target.c_str()) != 0) return false;
+  forgetResolutions();
+  const size_t slash = target.rfind('/');
+  syncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash));
   return true;
 }
 

@@ -46,5 +46,8 @@ std::string readTextFile(const std::string& path);
 bool writeTextFile(const std::string& path, const std::string& text, std::string* error = nullptr);
 // Raw bytes, written the same atomic way.
 bool writeBytes(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// Moves a file over another in one step (the same folder or file system); false when it could
+// not, and then both stay as they were.
+bool renameFile(const std::string& from, const std::string& to);
 
 }  // namespace pf

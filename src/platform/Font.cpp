@@ -15,6 +15,7 @@
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
 #include "platform/detail/GlyphRun.h"
+#include "platform/detail/TextWatch.h"
 #include "platform/detail/Video.h"
 
 namespace pf {
@@ -202,6 +203,22 @@ FontPtr defaultFont() {
   return s.fallback;
 }
 
+// Tells the text watch where the letters' pixels go.
+void watchInk(ImageFont& font, const std::string& text, const detail::Placement& place) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  font.run(text, [&](const ImageFont::Glyph& g, int pen) {
+    if (g.w <= 0) return;
+    const double left = pen + g.left, top = font.ascent - g.top;
+    x0 = any ? std::min(x0, left) : left;
+    y0 = any ? std::min(y0, top) : top;
+    x1 = any ? std::max(x1, left + g.w) : left + g.w;
+    y1 = any ? std::max(y1, top + g.h) : top + g.h;
+    any = true;
+  });
+  if (any) detail::textDrawn(text, place, x0, y0, x1, y1);
+}
+
 ImageFont* activeFont() {
   FontState& s = fonts();
   return s.current ? s.current.get() : defaultFont().get();
@@ -263,6 +280,7 @@ void drawText(const std::string& text, float x, float y) {
     place.x = std::floor(place.x + 0.5);
     place.y = std::floor(place.y + 0.5);
   }
+  if (detail::watchingText()) watchInk(*font, text, place);
   const detail::Paint paint = detail::currentPaint();
   font->run(text, [&](const ImageFont::Glyph& g, int pen) {
     if (g.w <= 0) return;

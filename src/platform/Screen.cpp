@@ -10,6 +10,7 @@
 #include "platform/Gfx.h"
 #include "platform/Trace.h"
 #include "platform/detail/Backend.h"
+#include "platform/detail/TextWatch.h"
 #include "platform/detail/Video.h"
 
 namespace pf {
@@ -299,6 +300,7 @@ float virtualWidth() { return video().open ? video().virtualW : 0; }
 float virtualHeight() { return video().open ? video().virtualH : 0; }
 
 void cls() {
+  detail::screenCleared();
   detail::Canvas* c = detail::canvas();
   const detail::PixelBox clip = detail::currentClip();
   if (!c || clip.empty() || detail::headlessSkipsPixels()) return;

@@ -40,8 +40,8 @@ void TLoseScreen::_drawBack() {
   if (mainGame) mainGame->draw();
   pf::resetDrawState();
   pf::setAlpha(alpha);
-  // In the middle of the screen, whatever its size.
-  pf::drawImage(img, pf::virtualWidth() / 2, pf::virtualHeight() / 2);
+  // Its own point: the shipped picture is made to cover the screen from there.
+  pf::drawImage(img, 400, 300);
 }
 
 void TLoseScreen::draw() {

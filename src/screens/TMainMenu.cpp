@@ -418,6 +418,6 @@ void TMainMenu::goQuest() {
     dp = startP;
     return;
   }
-  profile->team = team;
+  profile->chosenTeam = team;
   wynik = "START-NEW-WORLD-CUP";
 }

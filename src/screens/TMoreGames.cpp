@@ -10,11 +10,14 @@
 #include "gui/GuiLookup.h"
 #include "platform/Input.h"
 #include "platform/Shell.h"
+#include "platform/Trace.h"
 #include "platform/Utf8.h"
 
 namespace {
 
 constexpr float kSlideSpeed = 0.05f;
+// More games than this means a broken file: each takes a picture and two slots.
+constexpr int kMaxGames = 100;
 
 bool overWidget(const TGuiPtr& gui, const char* id) { return gui && pf::equalsNoCase(gui->_over, id); }
 
@@ -29,6 +32,11 @@ void TMoreGames::setup() {
   float n = file->getFloat("games::i", 0, 0);
   // A negative or unreadable count would make an array of negative size.
   if (!(n > 0)) n = 0;
+  if (n > kMaxGames) {
+    pf::trace("MORE GAMES : " + pf::trimText(file->getString("games::i", 0)) + " games cut to " +
+              std::to_string(kMaxGames));
+    n = kMaxGames;
+  }
   ind = static_cast<int>((2 * n + 4) / 2);
   games.clear();
   const int slots = static_cast<int>(2 * n + 4);

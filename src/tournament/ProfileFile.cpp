@@ -1,5 +1,7 @@
 #include "tournament/ProfileFile.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,11 @@
 namespace {
 
 constexpr const char* kQuestLevelFile = "questlevel.lvl";
+// The level in progress is written under this name first and takes its own only once
+// "profile.dat" is saved, so the two files always come from one save.
+constexpr const char* kStagedSuffix = ".new";
+// The mark of the level saved with "profile.dat". Saves from before it was kept have none.
+constexpr const char* kLevelMarkKey = "Profile::questLevelMark";
 // The fan holds one card per rank; a garbled count must not keep the reader busy.
 constexpr int kMaxWildCards = 100;
 
@@ -45,6 +52,40 @@ std::string wildCardKey(int c) { return "Profile::wildCards::c" + std::to_string
 bool readsAsLevel(const std::string& path) {
   const TDaxFilePtr file = loadDaxFile(path);
   return file->_grupa && file->_grupa->getGroup("level") != nullptr;
+}
+
+std::string stagedLevelPath(const TProfileData& profile) {
+  const std::string path = questLevelPath(profile);
+  return path.empty() ? "" : path + kStagedSuffix;
+}
+
+// A mark of a level file's text (64-bit FNV-1a, in hexadecimal); "" when it cannot be read.
+std::string levelMark(const std::string& path) {
+  if (pf::fileType(path) != 1) return "";
+  std::string text;
+  try {
+    text = pf::readTextFile(path);
+  } catch (const pf::FileError&) {
+    return "";
+  }
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+  return out;
+}
+
+// The file that holds the level saved together with the profile file of this mark: the staged
+// one when the game stopped before it took its place (it takes it now), else the one in place.
+// false when the one in place is another save's.
+bool findLevelOfSave(const TProfileData& profile, const std::string& mark, std::string& path) {
+  path = questLevelPath(profile);
+  const std::string staged = stagedLevelPath(profile);
+  if (levelMark(staged) == mark) {
+    if (!pf::renameFile(staged, path)) path = staged;
+    return true;
+  }
+  return pf::fileType(path) != 1 || levelMark(path) == mark;
 }
 
 }  // namespace
@@ -76,7 +117,10 @@ void TProfile::_saveProfileStandards(TDaxFile& file) {
 
 void TProfile::_saveProfileLevel(TDaxFile& file) {
   setWholeValue(file, "Profile::questLevel", questLevel ? 1 : 0);
-  if (questLevel) questLevel->save(questLevelPath(*this));
+  if (!questLevel) return;
+  // Staged beside its place; save() moves it there once "profile.dat" holds its mark.
+  const std::string staged = stagedLevelPath(*this);
+  if (questLevel->save(staged)) file.setString(kLevelMarkKey, levelMark(staged), 0);
 }
 
 void TProfile::_saveProfileWildCards(TDaxFile& file) {
@@ -115,7 +159,16 @@ int TProfile::save() {
   _saveProfileLevel(*file);
   _saveProfileWildCards(*file);
   _saveProfileWorldCup(*file);
-  return file->save(url) ? 1 : 0;
+  const std::string staged = stagedLevelPath(*this);
+  // A level that could not be written (the writer said why) leaves both files as last saved.
+  if (questLevel && file->getString(kLevelMarkKey, 0).empty()) return 0;
+  if (!file->save(url)) {
+    if (questLevel) pf::deleteFile(staged);
+    return 0;
+  }
+  // Should the move fail, or the game stop before it, the next load finds the level staged.
+  if (questLevel) pf::renameFile(staged, questLevelPath(*this));
+  return 1;
 }
 
 void loadProfileStandards(TProfile& profile, TDaxFile& file) {
@@ -143,8 +196,14 @@ void loadProfileStandards(TProfile& profile, TDaxFile& file) {
 bool loadProfileLevel(TProfile& profile, TDaxFile& file) {
   profile.questLevel = nullptr;
   if (wholeValue(file, "Profile::questLevel") != 1) return true;
-  const std::string path = questLevelPath(profile);
-  if (path.empty() || pf::fileType(path) != 1) return true;
+  std::string path = questLevelPath(profile);
+  if (path.empty()) return true;
+  const std::string mark = file.getString(kLevelMarkKey, 0);
+  if (!mark.empty() && !findLevelOfSave(profile, mark, path)) {
+    pf::trace("PROFILE : " + path + " is not the level saved with the profile");
+    return false;
+  }
+  if (pf::fileType(path) != 1) return true;
   if (!readsAsLevel(path)) {
     pf::trace("PROFILE : " + path + " holds no level");
     return false;

@@ -35,6 +35,9 @@ class TProfile : public TProfileData {
   // Radii of the fan of collected cards.
   float wOdl = 800.0f;
   float hOdl = 200.0f;
+  // The team picked for the next world cup: it becomes `team` only once that world cup is drawn,
+  // so a draw that cannot be made leaves the campaign in progress as it was.
+  TTeamPtr chosenTeam;
 
   // 1 while a level of the campaign is in progress.
   virtual int canResumeQuest();

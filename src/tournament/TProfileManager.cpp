@@ -320,7 +320,7 @@ void TProfileManager::_updateProfiles() {
     const int y = kRowY + kRowStep * (i - startN);
     if (m && m->inRect(kRowHitX, y, kRowHitW, kRowHitH)) over = _profilesList[static_cast<size_t>(i)];
   }
-  if (over && m && m->leftPressed) clicked = over;
+  if (over && m && m->leftPressed && dAlpha != 0) clicked = over;
   const int picked = clicked ? 1 : 0;
   setWidgetState(Gui, "RENAME", picked, picked);
   const int deletable = picked && count > 1 ? 1 : 0;
@@ -381,6 +381,9 @@ void TProfileManager::_drawProfiles() {
 }
 
 void TProfileManager::_controlGUI() {
+  // After OK or CANCEL the list is settled: a button pressed while the screen fades out would
+  // change it behind the player's back.
+  if (dAlpha == 0) return;
   if (clickedIn(Gui, "NEW")) goNEW();
   if (clickedIn(Gui, "RENAME")) goRENAME();
   if (clickedIn(Gui, "DELETE")) goDELETE();

@@ -34,17 +34,23 @@ std::shared_ptr<TLevel> prepareCampaignLevel(TProfile& profile) {
 }
 
 void TProfile::QUEST_startNew() {
+  TTeamPtr player = chosenTeam ? chosenTeam : team;
+  chosenTeam = nullptr;
+  const TTeamList before = teamsList;
   loadTeams();
   // Teams are looked up in one complete list, so the player's team is that list's team of its id.
-  TTeamPtr player = team;
   if (player)
     if (TTeamPtr listed = getTeam(player->id)) player = listed;
   std::string why;
   if (!canDrawWorldCup(player, &why)) {
+    // The campaign in progress goes on as it was, with the teams it was drawn from.
+    teamsList = before;
     pf::messageBox("A new world cup cannot start: " + why + ".");
     return;
   }
   team = player;
+  // The old campaign's level is not part of the new one.
+  questLevel = nullptr;
   levelId = 0;
   meczID = 1;
   CReshuffle = CRetry = CUndo = CRestore = 1;
@@ -61,7 +67,11 @@ std::string TProfile::setNextLevel() {
     return "MAIN-MENU";
   }
   const std::string result = worldCup->nextMecz(*this);
-  if (endsTheCampaign(result)) return result;
+  if (endsTheCampaign(result)) {
+    // Saved with this step, so that a restart cannot play the finished level again.
+    questLevel = nullptr;
+    return result;
+  }
   std::shared_ptr<TLevel> level = prepareCampaignLevel(*this);
   if (!level) {
     pf::trace("PROFILE : match " + std::to_string(meczID) + " has no level " + std::to_string(levelId));

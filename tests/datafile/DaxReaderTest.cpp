@@ -32,6 +32,13 @@ std::string nested(int depth) {
   return text;
 }
 
+// nested(depth) with an entry after the innermost group in the outermost one, and a group after it.
+std::string nestedAmongOthers(int depth) {
+  std::string text = nested(depth);
+  text.insert(text.size() - 2, "y = 8\n");
+  return text + "after {\n\tz = 9\n}\n";
+}
+
 std::string deepPath(int depth) {
   std::string path;
   for (int i = 0; i < depth; ++i) path += "g" + std::to_string(i) + "::";
@@ -43,6 +50,7 @@ const std::string kBraceTrace = "Napotkano problem : Blad nawiasow klamrowych! \
 const std::vector<ReaderCase> kCases = {
     {"QuotedCommaStaysInValue", "g {\n\tnames = \"a,b\", \"c\"\n}\n",
      {{"g::names", 0, "a,b"}, {"g::names", 1, "c"}}},
+    {"QuotedEqualsStaysInValue", "g {\n\tsum = \"1+1=2\", \"c\"\n}\n", {{"g::sum", 0, "1+1=2"}, {"g::sum", 1, "c"}}},
     {"NumbersKeepTheirRawText", "g {\n\tn = 1, -1, 2.5\n}\n",
      {{"g::n", 0, " 1"}, {"g::n", 1, " -1"}, {"g::n", 2, " 2.5"}}},
     {"MinusStartsANumberList", "g {\n\tn = -1\n}\n", {{"g::n", 0, " -1"}}},
@@ -81,8 +89,9 @@ const std::vector<ReaderCase> kCases = {
     {"QuotedBraceDoesNotBalance", "g {\n\tx = \"}\"\n", {{"g::x", 0, ""}},
      "Napotkano problem : Blad nawiasow klamrowych! \"{\" - 1 \"}\" - 0"},
     {"NestingOf64IsRead", nested(64), {{deepPath(64), 0, " 7"}}},
-    {"NestingDeeperThan64ReadsAsEmpty", nested(65), {{deepPath(65), 0, ""}, {"g0::x", 0, ""}},
-     "Napotkano problem : Zbyt gleboko zagniezdzone grupy (ponad 64)"},
+    // Only the part deeper than 64 is lost; what follows it is read as usual.
+    {"NestingDeeperThan64LosesOnlyTheDeepPart", nestedAmongOthers(65),
+     {{deepPath(65), 0, ""}, {"g0::y", 0, " 8"}, {"after::z", 0, " 9"}}},
 };
 
 // Test names in the listing carry the case name, not the bytes of the case.
@@ -158,20 +167,33 @@ TEST(DaxReader, UnclosedGroupMakesTheParentReadItsTextAgain) {
 
 TEST(DaxReader, QuotedBracesCannotMakeReadingExplode) {
   // Each open group makes its parent read its text again: unchecked, 40 braces would take 2^40
-  // steps.
+  // steps. Reading stops quietly and keeps what came before.
   TraceLog log;
   auto file = createDaxFile();
-  file->parseText("x = \"" + std::string(40, '{') + std::string(200, ' ') + "\"\n");
-  EXPECT_TRUE(file->_grupa->_listaGrup.empty());
-  EXPECT_EQ(log.lines, std::vector<std::string>{"Napotkano problem : Zbyt zlozony uklad grup"});
+  file->parseText("a {\n\tv = 1\n}\nx = \"" + std::string(40, '{') + std::string(200, ' ') + "\"\n");
+  EXPECT_EQ(file->getString("a::v", 0), " 1");
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
-TEST(DaxReader, ThousandDeepNestingReadsAsEmpty) {
-  TraceLog log;
-  auto file = createDaxFile();
-  file->parseText(nested(1000));
-  EXPECT_TRUE(file->_grupa->_listaGrup.empty());
-  EXPECT_EQ(log.lines.size(), 1u);
+TEST(DaxReader, VeryDeepNestingLosesOnlyTheDeepPart) {
+  // Deep enough to overflow the call stack if the part too deep to read were walked by recursion.
+  for (const int depth : {1000, 200000}) {
+    SCOPED_TRACE(depth);
+    TraceLog log;
+    auto file = createDaxFile();
+    file->parseText(nestedAmongOthers(depth));
+    EXPECT_EQ(file->getString("after::z", 0), " 9");
+    EXPECT_EQ(file->getString("g0::y", 0), " 8");
+    std::vector<std::string> path;
+    for (int i = 0; i <= kDaxMaxDepth; ++i) path.push_back("g" + std::to_string(i));
+    path.push_back("x");
+    const TDaxGroupPtr deepest = file->getGroup(path);
+    ASSERT_TRUE(deepest) << "the groups down to the last one read are there";
+    EXPECT_EQ(deepest->_id, "g64");
+    EXPECT_TRUE(deepest->_listaWpisow.empty());
+    EXPECT_TRUE(deepest->_listaGrup.empty());
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  }
 }
 
 TEST(DaxReader, LargeFileReadsQuickly) {

@@ -9,6 +9,7 @@
 #include "datafile/TDaxFile.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "TraceLog.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -76,16 +77,33 @@ const std::vector<WriterCase> kCases = {
        f.setString("g::x", "2.5", 1);
      },
      "g {\n\tx = 1, 2.5\n}\n\n"},
-    // What could not be read back is left out on the way to the file.
-    {"ForbiddenCharactersAreRemoved",
+    // Commas, "=", tabs and paired quotes in a value read back, so they are written as they are.
+    {"WhatReadsBackIsWrittenAsItIs",
      [](TDaxFile& f) {
-       f.setString("g::name", "a{b}c=d\"e,f\tg\nh", 0);
-       f.setString("g::k{=}\t", "v", 0);
-       f.setString("q\"uo{te::n", "w", 0);
-       f.setFloat("g::num", 2.0f, 0);
-       f.setString("g::num", "1,5", 1);
+       f.setString("g::name", "a,b = c\td", 0);
+       f.setString("g::quote", "say \"hi\", then go", 0);
+       f.setString("g::inner", " padded ", 0);
+       f.setString("a, b::key with blanks", "v", 0);
      },
-     "g {\n\tname = \"abcdefgh\"\n\tk = \"v\"\n\tnum = 2, 15\n}\n\nquote {\n\tn = \"w\"\n}\n\n"},
+     "g {\n\tname = \"a,b = c\td\"\n\tquote = \"say \"hi\", then go\"\n\tinner = \" padded \"\n}\n\n"
+     "a, b {\n\tkey with blanks = \"v\"\n}\n\n"},
+    // What would read back as something else is left out; the rest of its group is written.
+    {"WhatWouldNotReadBackIsLeftOut",
+     [](TDaxFile& f) {
+       f.setString("g::brace", "a{b", 0);
+       f.setString("g::line", "a\nb", 0);
+       f.setString("g::two", "a\", \"b", 0);
+       f.setString("g::odd", "a\"b", 0);
+       f.setString("g::k=", "v", 0);
+       f.setString("g::trailing\t", "v", 0);
+       f.setFloat("g::point", 1.0f, 0);
+       f.setString("g::point", ".5", 0);
+       f.setString("g::kept", "yes", 0);
+       f.setString("q\"uo{te::n", "w", 0);
+       f.setString("x=y::n", "w", 0);
+       f.setString("g::sub {::n", "w", 0);
+     },
+     "g {\n\tkept = \"yes\"\n}\n\n"},
     {"UnicodeValues", [](TDaxFile& f) { f.setString("gracz::imię", "Zażółć", 0); },
      "gracz {\n\timię = \"Zażółć\"\n}\n\n"},
 };
@@ -115,9 +133,23 @@ TEST(DaxWriter, DefaultSettingsAreLatin1Bytes) {
   EXPECT_EQ(written(file), "settings {\n\tfullScreen = 1\n\tmusicVolume = 0.300000012\n}\n\n");
 }
 
+TEST(DaxWriter, EachPartLeftOutIsTraced) {
+  TraceLog log;
+  auto file = createDaxFile();
+  file->setString("g::brace", "a{b", 0);
+  file->setString("g::kept", "yes", 0);
+  file->setString("x=y::n", "w", 0);
+  const std::string bytes = written(file);
+  EXPECT_EQ(bytes, "g {\n\tkept = \"yes\"\n}\n\n");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"DATA FILE : entry 'brace' of group 'g' left out, it would not read back",
+                                                 "DATA FILE : group 'x=y' left out, its name would not read back"}));
+  // The tree in memory keeps what was set.
+  EXPECT_EQ(file->getString("g::brace", 0), "a{b");
+}
+
 TEST(DaxWriter, WhatTheGameWritesReadsBack) {
   auto file = createDaxFile();
-  file->setString("profile::name", "Ann {\"the\" = best,}\n", 0);
+  file->setString("profile::name", "Ann, the = best", 0);
   file->setFloat("profile::score", 1234.5f, 0);
   file->setFloat("profile::level", 7.0f, 0);
   file->setString("profile::stats::list", "a", 0);
@@ -125,7 +157,7 @@ TEST(DaxWriter, WhatTheGameWritesReadsBack) {
   TempDir dir;
   ASSERT_TRUE(file->save(dir.file("p.dat")));
   auto back = loadDaxFile(dir.file("p.dat"));
-  EXPECT_EQ(back->getString("profile::name", 0), "Ann the  best");
+  EXPECT_EQ(back->getString("profile::name", 0), "Ann, the = best");
   EXPECT_FLOAT_EQ(back->getFloat("profile::score", 0, 0), 1234.5f);
   EXPECT_FLOAT_EQ(back->getFloat("profile::level", 0, 0), 7.0f);
   EXPECT_EQ(back->getString("profile::stats::list", 3), "b");
@@ -133,7 +165,7 @@ TEST(DaxWriter, WhatTheGameWritesReadsBack) {
   // Writing what was read and reading it again gives the same values.
   ASSERT_TRUE(back->save(dir.file("q.dat")));
   auto again = loadDaxFile(dir.file("q.dat"));
-  EXPECT_EQ(again->getString("profile::name", 0), "Ann the  best");
+  EXPECT_EQ(again->getString("profile::name", 0), "Ann, the = best");
   EXPECT_FLOAT_EQ(again->getFloat("profile::score", 0, 0), 1234.5f);
   EXPECT_EQ(again->getString("profile::stats::list", 3), "b");
 }

@@ -181,4 +181,29 @@ TEST_F(EditorTypedNames, ANameLeadingOutOfTheFolderIsRefusedAndAPlainOneIsUsed) 
   EXPECT_EQ(pf::equalsNoCase(editor->fileUrl, saved), true) << editor->fileUrl;
 }
 
+TEST_F(EditorTypedNames, AnExistingFileIsReplacedOnlyWhenThePlayerSaysSo) {
+  const std::string kept = levelFile("01-Kept.lvl");
+  const std::string before = "Level {\n\tid = 7\n}\n";
+  ASSERT_TRUE(pf::writeBytes(kept, before));
+  const std::vector<std::string> files = filesIn(contentFolder() + "/data/levels");
+  const int s = frameNow() + kIn;
+  place(s, 300, 200);
+  // The name in another letter case names the same file.
+  script.at(s + 2).key('S').type("01-kept").key(pf::VK_RETURN);
+  std::string asked;
+  script.at(s + 2 + kTyped).call([&] { asked = popUpScreen ? popUpScreen->txt : ""; });
+  script.at(s + 4 + kTyped).key(pf::VK_ESCAPE);  // no: the entry asks again
+  std::string afterNo;
+  script.at(s + 10 + kTyped).call([&] { afterNo = pf::readBytes(kept); });
+  script.at(s + 12 + kTyped).type("01-KEPT.lvl").key(pf::VK_RETURN);
+  script.at(s + 14 + 2 * kTyped).key(pf::VK_RETURN);  // yes
+  leaveAt(s + 22 + 2 * kTyped);
+  ASSERT_TRUE(runEditor(s + 60 + 2 * kTyped));
+  EXPECT_NE(asked.find("01-Kept.lvl"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("Replace"), std::string::npos) << asked;
+  EXPECT_EQ(afterNo, before);
+  EXPECT_EQ(filesIn(contentFolder() + "/data/levels"), files) << "no second file in another letter case";
+  EXPECT_EQ(loadLevel(kept)->cards.size(), 1u) << "replaced after yes";
+}
+
 }  // namespace

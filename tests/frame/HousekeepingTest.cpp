@@ -87,6 +87,27 @@ TEST_F(Housekeeping, LeftAltWithF4QuitsRightAltDoesNot) {
   EXPECT_THROW(updateSystem(), pf::ProgramExit);
 }
 
+TEST_F(Housekeeping, AnF4PressedWithoutAltIsNotKeptForALaterLeftAlt) {
+  // The F4 alone in the housekeeping of a screen, then left Alt alone (the start of Alt+Tab).
+  pf::headless::keyPress(pf::VK_F4);
+  for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(updateSystem());
+  pf::headless::keyDownEvent(pf::VK_LMENU);
+  EXPECT_NO_THROW(updateSystem());
+  pf::headless::keyUpEvent(pf::VK_LMENU);
+  // The same in the pause loop.
+  presentRedFrame();
+  script.after(0).suspend(true);
+  script.after(1).key(pf::VK_F4);
+  script.after(3).keyDown(pf::VK_LMENU);
+  script.after(5).keyUp(pf::VK_LMENU).suspend(false);
+  EXPECT_NO_THROW(EXPECT_TRUE(run([] { updateSystem(); })));
+  // Alt held with a new F4 still quits.
+  pf::headless::keyDownEvent(pf::VK_LMENU);
+  EXPECT_NO_THROW(updateSystem());
+  pf::headless::keyPress(pf::VK_F4);
+  EXPECT_THROW(updateSystem(), pf::ProgramExit);
+}
+
 TEST_F(Housekeeping, CloseDuringThePauseEndsTheProgram) {
   presentRedFrame();
   pf::headless::setSuspended(true);

@@ -72,6 +72,40 @@ TEST_F(Settings, HandWrittenValuesAreTakenAsTheyStand) {
   EXPECT_EQ(o.mute, 1);
 }
 
+TEST_F(Settings, SwitchesOutsideZeroAndOneReadAsTheNearerOfThem) {
+  initPaths();
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {{"2", 1}, {"7.5", 1}, {"1e30", 1}, {"-1", 0}, {"-0.5", 0}, {"0.9", 0}, {"\"yes\"", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(pf::writeTextFile(settingsPath(), std::string("settings {\n\tfullScreen = ") + c.text +
+                                                      "\n\tmute = " + c.text + "\n}\n"));
+    TOptions o;
+    o.loadOptions();
+    EXPECT_EQ(o.fullScreen, c.value);
+    EXPECT_EQ(o.mute, c.value);
+  }
+}
+
+TEST_F(Settings, AFirstStartWhoseSaveFailsKeepsTheDefaults) {
+  initPaths();
+  // A folder where the settings file should be: nothing can be written there.
+  ASSERT_TRUE(pf::deleteDirTree(myDocsFolder + "/Data"));
+  ASSERT_TRUE(pf::writeTextFile(myDocsFolder + "/Data", "not a folder"));
+  TOptions o;
+  o.fullScreen = 1;
+  o.musicVol = 0.3f;
+  o.loadOptions();
+  EXPECT_TRUE(sawMessageBox("settings.dat"));
+  EXPECT_EQ(o.fullScreen, 1);
+  EXPECT_FLOAT_EQ(o.musicVol, 0.3f);
+  EXPECT_FLOAT_EQ(o.soundVol, 0.4f);
+  EXPECT_FLOAT_EQ(o.commentVol, 1.0f);
+  EXPECT_EQ(o.mute, 0);
+}
+
 TEST_F(Settings, SavingWritesTheCurrentValuesInTheFixedOrder) {
   initPaths();
   TOptions o;

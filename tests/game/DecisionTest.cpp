@@ -51,6 +51,7 @@ TEST_F(DecisionTest, ButtonsShowTheCountersLeftAndAPointlessReshuffleIsNotOffere
       {"the same face twice in the deck", 3, 1, {faceOf(1, 7)}, {faceOf(3, 5), faceOf(3, 5)}, {}, {}, true, true, true},
       {"a reserve card and its rank in the deck", 1, 1, {faceOf(1, 7)}, {faceOf(3, 5)}, {faceOf(4, 5)}, {}, true, true, true},
       {"a collected card and its rank on the field", 1, 1, {faceOf(1, 7)}, {}, {}, {faceOf(4, 7)}, true, true, true},
+      {"a lock on show and a key in the deck", 1, 1, {kLockCardId, faceOf(2, 9)}, {kKeyCardId}, {}, {}, true, true, true},
       {"special faces are no pair", 1, 1, {kReserveCardId, kReserveCardId}, {kEventCardId, kEventCardId}, {}, {}, false, false, true},
   };
   for (const Case& c : cases) {

@@ -49,14 +49,16 @@ TEST_F(HintTest, ShowsPlainPairsAndReserveMovesAndPrefersThoseOnTheField) {
     std::vector<int> fan;
     std::vector<int> reserve;
     int collectibleOnField;  // index of a field card marked collectible, or -1
-    int shows;               // the rank the hint shows; 0: no hint
+    int shows;               // the rank value the hint shows; 0: no hint
     int pairs;               // open pairs counted
   } cases[] = {
       {"field pair before a collected card", {faceOf(1, 5), faceOf(2, 5), faceOf(3, 8)}, {faceOf(4, 8)}, {}, -1, 5, 2},
       {"only with a collected card", {faceOf(1, 5), faceOf(3, 8)}, {faceOf(4, 8)}, {}, -1, 8, 1},
       {"a collectible on the field", {faceOf(1, 5), faceOf(2, 5)}, {}, {}, 1, 0, 0},
       {"two reserve players", {kReserveCardId, kReserveCardId}, {}, {}, -1, 0, 0},
-      {"two locks", {kLockCardId, kLockCardId}, {}, {}, -1, 0, 0},
+      {"two locks", {kLockCardId, kLockCardId}, {}, {}, -1, 104, 1},
+      {"a lock and a key", {kKeyCardId, faceOf(1, 6), kLockCardId}, {}, {}, -1, 104, 1},  // lock and key share the rank text "104"
+      {"a reserve player and a lock", {kLockCardId}, {}, {kReserveCardId}, -1, 0, 0},
       {"a reserve player and a field card", {faceOf(1, 3)}, {}, {kReserveCardId}, -1, 3, 1},
       {"a reserve card and its rank on the field", {faceOf(1, 10)}, {}, {faceOf(2, 10)}, -1, 10, 1},
   };

@@ -23,7 +23,7 @@ TCardList ScriptedPlayer::freeCards() const {
   TCardList out;
   if (!game_.level) return out;
   auto still = [](const TCard& c) {
-    return c.side == 1 && (c.state.empty() || c.state == "NORMAL") && c.cd && c.cd->id <= kMaxPlainCardId && c.spec == 0;
+    return c.side == 1 && (c.state.empty() || c.state == "NORMAL") && isPairableFace(c.cd) && c.spec == 0;
   };
   for (const TCardPtr& c : game_.level->cards)
     if (still(*c)) out.push_back(c);
@@ -55,7 +55,7 @@ void ScriptedPlayer::step() {
   // A layout card the reserve player can send to the reserve.
   TCardPtr forReserve;
   for (const TCardPtr& c : free)
-    if (!c->helpDeck && containsCard(game_.level->cards, c.get())) forReserve = c;
+    if (!c->helpDeck && isPlainFace(c->cd) && containsCard(game_.level->cards, c.get())) forReserve = c;
   if (game_.picked && game_.picked->cd && game_.picked->cd->id == kReserveCardId) {
     const TCardPtr target = forReserve ? forReserve : game_.picked;
     clickAt(target->dim->x, target->dim->y);

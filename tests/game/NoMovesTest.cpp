@@ -19,8 +19,12 @@ TEST_F(NoMovesTest, OpensOnlyWhenNeitherTheCardsOnShowNorTheDeckHoldAMove) {
   } cases[] = {
       {"two reserve players are no pair", {kReserveCardId, kReserveCardId}, {}, {}, true},
       {"a reserve player on the layout takes a card of it", {kReserveCardId, faceOf(1, 2)}, {}, {}, false},
-      {"two locks are no pair", {kLockCardId, kLockCardId}, {}, {}, true},
-      {"a lock matches no special face in the deck", {kLockCardId, faceOf(1, 2)}, {}, {kEventCardId}, true},
+      {"two locks pair", {kLockCardId, kLockCardId}, {}, {}, false},
+      {"a lock pairs with a key", {kLockCardId, faceOf(1, 2), kKeyCardId}, {}, {}, false},
+      {"a key in the reserve pairs with a lock", {kLockCardId}, {kKeyCardId}, {}, false},
+      {"a key in the deck matches a lock", {kLockCardId, faceOf(1, 2)}, {}, {kKeyCardId}, false},
+      {"a lock matches no other special face in the deck", {kLockCardId, faceOf(1, 2)}, {}, {kEventCardId}, true},
+      {"a reserve player takes no lock", {kLockCardId}, {kReserveCardId}, {}, true},
       {"a reserve card pairs with the field", {faceOf(1, 7)}, {faceOf(2, 7)}, {}, false},
       {"a reserve player takes a field card", {faceOf(1, 7)}, {kReserveCardId}, {}, false},
       {"a reserve card matches the deck", {faceOf(1, 7)}, {faceOf(2, 5)}, {faceOf(3, 5)}, false},
@@ -37,6 +41,26 @@ TEST_F(NoMovesTest, OpensOnlyWhenNeitherTheCardsOnShowNorTheDeckHoldAMove) {
     game->_updatePaires();
     EXPECT_EQ(dialogs, c.opens ? 1 : 0) << c.name;
   }
+}
+
+TEST_F(NoMovesTest, ALockAndAKeyArePairedAndTheLayoutIsCleared) {
+  auto level = fixtureLevel("lock-and-key.lvl");
+  game->setLevel(level, match);
+  profile->CRestore = 0;
+  int summaries = 0;
+  game->screens.winScreen = [&] {
+    ++summaries;
+    return std::string("GET-NEXT-LEVEL");
+  };
+  ScriptedPlayer player(*game);
+  player.attach(script);
+  auto result = run([&] { return game->mainLoop(0); }, 3000);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, "GET-NEXT-LEVEL");
+  EXPECT_EQ(dialogs, 0) << "the no-moves dialog opened over the lock and the key";
+  EXPECT_EQ(player.pairClicks, 2);
+  EXPECT_EQ(summaries, 1);
+  EXPECT_EQ(level->countOnlyPlayableCards(), 0);
 }
 
 TEST_F(NoMovesTest, WaitsUntilNoCardIsOnItsWayAnywhere) {

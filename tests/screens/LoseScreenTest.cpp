@@ -1,5 +1,6 @@
-// The lost-level panel over the card game: set up at its first opening, centred on the screen,
-// and its two answers, also as the state the card game goes to.
+// The lost-level panel over the card game: set up at its first opening, its picture centred on
+// (400, 300) and covering the screen, and its two answers, also as the state the card game goes to.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,24 @@ TEST_F(LoseScreen, PanelSitsInTheMiddleOverTheDarkenedGame) {
   EXPECT_LT(channel(beside, 24), 0x50) << std::hex << beside;
   EXPECT_GT(channel(beside, 24), 0) << std::hex << beside;
   EXPECT_GT(channel(middle, 16), channel(beside, 16) + 30) << std::hex << middle << " " << beside;
+}
+
+TEST_F(LoseScreen, ThePictureIsCentredOn400And300) {
+  // A small white picture in place of the shipped one shows where it stands.
+  pf::ImagePtr square = pf::createImage(40, 40);
+  std::fill(square->pixels.begin(), square->pixels.end(), 255);
+  ASSERT_TRUE(pf::savePng(*square, contentFolder() + "/gfx/gui/loseScreen/panel.png"));
+  uint32_t inside = 0, outside = 0, centre = 0;
+  script.at(3).call([&] {
+    inside = pf::headless::screenPixel(381, 281);
+    outside = pf::headless::screenPixel(378, 278);
+    centre = pf::headless::screenPixel(512, 384);
+  });
+  clickAt(4, "MAIN-MENU");
+  ASSERT_TRUE(run([&] { return lost.mainLoop(); }, 200));
+  EXPECT_EQ(inside, 0xFFFFFFFFu) << std::hex << inside;
+  EXPECT_NE(outside, 0xFFFFFFFFu) << std::hex << outside;
+  EXPECT_NE(centre, 0xFFFFFFFFu) << std::hex << centre;
 }
 
 TEST_F(LoseScreen, CardGameTakesItsAnswerAsItsNextState) {

@@ -305,7 +305,7 @@ TEST_F(MainMenu, TheCampaignButtonResumesOrStartsAWorldCup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     player->questLevel = c.resumable ? std::make_shared<TLevel>() : nullptr;
-    player->team = nullptr;
+    player->team = player->chosenTeam = nullptr;
     resume->answer = c.answer;
     resume->calls = 0;
     choice->answer = c.teamPicked ? brazil : nullptr;
@@ -323,7 +323,9 @@ TEST_F(MainMenu, TheCampaignButtonResumesOrStartsAWorldCup) {
     ASSERT_EQ(runMenu(), c.want);
     EXPECT_EQ(resume->calls, c.resumeCalls);
     EXPECT_EQ(choice->calls, c.choiceCalls);
-    EXPECT_EQ(player->team, c.teamSet ? brazil : nullptr);
+    // The team comes with the world cup drawn for it, not with the choice.
+    EXPECT_EQ(player->team, nullptr);
+    EXPECT_EQ(player->chosenTeam, c.teamSet ? brazil : nullptr);
     if (goesOn) {
       // Nothing changed: the menu stayed until Escape.
       EXPECT_EQ(fadeTarget, 0.0f);

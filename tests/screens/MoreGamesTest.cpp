@@ -56,10 +56,14 @@ TEST_F(MoreGames, SlotsHoldTwoEmptyPlacesOnTheRightAndTheGamesInFileOrder) {
     size_t slots;
     int ind;
   };
-  const Case cases[] = {{0, "", 4, 2}, {1, "", 6, 3}, {3, "", 10, 5}, {0, "-3", 4, 2}};
+  // A count beyond what a file can mean is cut, with a trace line, before anything is made.
+  const Case cases[] = {{0, "", 4, 2},           {1, "", 6, 3}, {3, "", 10, 5}, {0, "-3", 4, 2},
+                        {3, "2000000", 204, 102}, {3, "1e30", 204, 102}};
   for (const Case& c : cases) {
     SCOPED_TRACE("n = " + std::to_string(c.n) + " " + c.count);
+    clearSeen();
     setupWith(links(c.n), c.count);
+    EXPECT_EQ(sawTrace("MORE GAMES : " + c.count + " games cut to 100"), c.slots > 100);
     ASSERT_EQ(screen.games.size(), c.slots);
     EXPECT_EQ(screen.ind, c.ind);
     for (int i = 0; i < static_cast<int>(c.slots); ++i) {

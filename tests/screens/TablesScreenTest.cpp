@@ -152,11 +152,11 @@ TEST_F(TablesScreen, ThePlayerTheCurrentMatchAndThePlayersTabAreRed) {
 
 TEST_F(TablesScreen, TabHitAreasStartLeftOfTheTabsAndDriftOnePixelPerTab) {
   // Hit area of tab i from x 79 + 108 i, tabs drawn from 83 + 107 i (all 102 wide); the shown
-  // tab's area from y 47, 48 high; the others' from y 60, 40 high.
+  // tab's area from y 47, 54 high; the others' from y 60, 48 high (pictures drawn from y 56).
   ASSERT_EQ(pf::imageWidth(tables.tab_picked), 102);
   ASSERT_EQ(pf::imageWidth(tables.tab_normal), 102);
-  ASSERT_EQ(pf::imageHeight(tables.tab_picked), 48);
-  ASSERT_EQ(pf::imageHeight(tables.tab_normal), 40);
+  ASSERT_EQ(pf::imageHeight(tables.tab_picked), 54);
+  ASSERT_EQ(pf::imageHeight(tables.tab_normal), 48);
   struct Case {
     const char* what;
     float x, y;
@@ -164,7 +164,7 @@ TEST_F(TablesScreen, TabHitAreasStartLeftOfTheTabsAndDriftOnePixelPerTab) {
   } cases[] = {
       {"tab 1 at its hit area's left edge, 4 px left of the picture", 79, 61, 0},
       {"tab 1 above its area", 100, 59, kPlayerGroup},
-      {"tab 1 below its picture but in its area", 100, 99, 0},
+      {"tab 1 below its picture but in its area", 100, 106, 0},
       {"tab 5 in its area", 79 + 108 * 4 + 50, 80, 4},
       {"between the areas of tabs 7 and 8", 830, 70, kPlayerGroup},
       {"the left edge of tab 8's picture, short of its area", 833, 70, kPlayerGroup},

@@ -45,7 +45,7 @@ class PairClicker {
     TCardList out;
     for (const TCardList* list : {&game_.level->cards, &game_.level->listaRezerwowych})
       for (const TCardPtr& c : *list)
-        if (c->side == 1 && (c->state.empty() || c->state == "NORMAL") && isPlainFace(c->cd) && c->spec == 0)
+        if (c->side == 1 && (c->state.empty() || c->state == "NORMAL") && isPairableFace(c->cd) && c->spec == 0)
           out.push_back(c);
     return out;
   }

@@ -46,6 +46,53 @@ TEST_F(CampaignFlow, ANewWorldCupShowsTheHelpAndHandsTheFirstLevelToTheCardGame)
   EXPECT_EQ(profile->levelId, 0);
 }
 
+TEST_F(CampaignFlow, ANewWorldCupOverACampaignInProgressStartsWithNoLevelInProgress) {
+  Control::START_NEW_WORLD_CUP();
+  profile->questLevel->cards.pop_back();
+  ASSERT_EQ(profile->save(), 1);
+  // The window is closed on the help screen of the new world cup: the profile is saved there.
+  bool resumable = true;
+  Control::showHelp = [&] {
+    EXPECT_FALSE(profile->questLevel);
+    ASSERT_EQ(profile->save(), 1);
+    resumable = reload(profile)->canResumeQuest() != 0;
+  };
+  profile->chosenTeam = getTeam(2);
+  EXPECT_EQ(Control::START_NEW_WORLD_CUP(), "TABELE");
+  EXPECT_FALSE(resumable) << "the old campaign's level would resume in the new one";
+  EXPECT_EQ(profile->levelId, 1);
+  ASSERT_TRUE(profile->questLevel);
+  EXPECT_EQ(profile->questLevel->cards.size(), 6u);
+}
+
+TEST_F(CampaignFlow, ATeamIsTakenOnlyWithTheWorldCupDrawnForIt) {
+  Control::START_NEW_WORLD_CUP();
+  const TTeamPtr before = profile->team;
+  const TWorldCupPtr cup = profile->worldCup;
+  const TLevelPtr level = profile->questLevel;
+  ASSERT_EQ(before->id, 1);
+  // The draw for team 5 cannot be made: the campaign in progress goes on, with its own team.
+  writeTeams(teamsFileText(30, [](int) { return 500; }));
+  profile->chosenTeam = getTeam(5);
+  EXPECT_EQ(Control::START_NEW_WORLD_CUP(), "MAIN-MENU");
+  EXPECT_TRUE(sawMessageBox("A new world cup cannot start"));
+  EXPECT_EQ(profile->team, before);
+  EXPECT_EQ(getTeam(1), before) << "the teams the campaign was drawn from stay the ones looked up";
+  EXPECT_EQ(profile->worldCup, cup);
+  EXPECT_EQ(profile->questLevel, level);
+  EXPECT_FALSE(profile->chosenTeam);
+  ASSERT_EQ(profile->save(), 1);
+  EXPECT_EQ(reload(profile)->team->id, 1);
+  // With a draw that can be made, the team comes with it.
+  writeTeams(teamsFileText(32, [](int i) { return 300 + 25 * i; }));
+  profile->chosenTeam = getTeam(5);
+  EXPECT_EQ(Control::START_NEW_WORLD_CUP(), "TABELE");
+  ASSERT_TRUE(profile->team);
+  EXPECT_EQ(profile->team->id, 5);
+  EXPECT_EQ(profile->team, getTeam(5));
+  EXPECT_NE(profile->worldCup, cup);
+}
+
 TEST_F(CampaignFlow, TheMatchEndInformationComesAfterTheLastLevelOfEachMatchOnly) {
   Control::START_NEW_WORLD_CUP();
   struct Step {

@@ -120,6 +120,7 @@ TEST_F(Knockout, WinningEveryRoundLeadsThroughTheTablesToTheCup) {
     if (r == 4) {
       EXPECT_EQ(next, "WIN-ALL");
       EXPECT_EQ(profile->meczID, 7);
+      EXPECT_FALSE(profile->questLevel) << "the campaign is over with this step";
       break;
     }
     EXPECT_EQ(next, "TABELE");
@@ -207,8 +208,11 @@ TEST_F(Knockout, ALostMatchEndsTheCampaignWithoutPlayingTheRoundOut) {
     }
   }
   for (const auto& m : round(2)->mecze) EXPECT_FALSE(m->sideA);
-  // No level is dealt; the result screen clears the one in progress.
-  EXPECT_EQ(profile->questLevel, level);
+  // No level is dealt, and the finished one is no longer in progress: the profile saved after
+  // this step offers nothing to resume, even if the result screen never opens.
+  EXPECT_TRUE(level);
+  EXPECT_FALSE(profile->questLevel);
+  EXPECT_EQ(profile->canResumeQuest(), 0);
 }
 
 TEST_F(Knockout, ARunnerUpPlaysAsSideBAndItsOwnGoalsCount) {

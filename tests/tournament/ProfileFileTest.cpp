@@ -54,6 +54,20 @@ class ProfileFile : public CampaignTest {
   }
 
   std::string profileText() const { return pf::readTextFile(profile->url); }
+
+  // Saves the profile on a disk that takes files of up to `bytes`; the save's result (-1 when the
+  // limit could not be set).
+  int saveOnFilesOfAtMost(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    if (getrlimit(RLIMIT_FSIZE, &old) != 0) return -1;
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) return -1;
+    const int saved = profile->save();
+    setrlimit(RLIMIT_FSIZE, &old);
+    return saved;
+  }
 };
 
 TEST_F(ProfileFile, EveryStageOfACampaignReadsBackFieldByField) {
@@ -352,21 +366,76 @@ TEST_F(ProfileFile, AFailedSaveShowsAnErrorAndKeepsTheOldFiles) {
   profile->CRetry = 7;
   profile->questLevel->cards.pop_back();
   // A disk that takes no more than a few bytes per file.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int saved = profile->save();
-  setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_EQ(saved, 0);
-  EXPECT_TRUE(sawMessageBox(profile->url));
+  EXPECT_EQ(saveOnFilesOfAtMost(64), 0);
+  EXPECT_TRUE(sawMessageBox("questlevel.lvl"));
   EXPECT_EQ(profileText(), before);
   EXPECT_EQ(pf::readBytes(questLevelPath(*profile)), levelBefore);
   // Play goes on, and the next save catches up.
   EXPECT_EQ(profile->save(), 1);
   EXPECT_EQ(reload(profile)->CRetry, 7);
+}
+
+TEST_F(ProfileFile, TheLevelInProgressAndTheProfileAlwaysComeFromOneSave) {
+  profile->QUEST_startNew();
+  profile->setNextLevel();
+  ASSERT_EQ(profile->save(), 1);
+  const std::string firstLevel = pf::readBytes(questLevelPath(*profile));
+  const std::string staged = questLevelPath(*profile) + ".new";
+
+  // The level file is written, "profile.dat" is not (room for the level but not for the profile):
+  // a resume sees the old level with the old profile.
+  profile->CRetry = 7;
+  profile->questLevel->cards.pop_back();
+  ASSERT_LT(firstLevel.size(), 4096u);
+  ASSERT_GT(profileText().size(), 4096u);
+  EXPECT_EQ(saveOnFilesOfAtMost(4096), 0);
+  EXPECT_TRUE(sawMessageBox(profile->url));
+  EXPECT_EQ(pf::readBytes(questLevelPath(*profile)), firstLevel);
+  TProfilePtr back = reload(profile);
+  ASSERT_TRUE(back->questLevel);
+  EXPECT_EQ(back->questLevel->cards.size(), 6u);
+  EXPECT_EQ(back->CRetry, 1);
+
+  // The game stops after "profile.dat" is saved, before the level takes its place: the next load
+  // finds it and puts it there.
+  ASSERT_EQ(profile->save(), 1);
+  const std::string secondLevel = pf::readBytes(questLevelPath(*profile));
+  ASSERT_TRUE(pf::writeBytes(staged, secondLevel));
+  ASSERT_TRUE(pf::writeBytes(questLevelPath(*profile), firstLevel));
+  back = reload(profile);
+  ASSERT_TRUE(back->questLevel);
+  EXPECT_EQ(back->questLevel->cards.size(), 5u);
+  EXPECT_EQ(back->CRetry, 7);
+  EXPECT_EQ(pf::fileType(staged), 0);
+  EXPECT_EQ(pf::readBytes(questLevelPath(*profile)), secondLevel);
+
+  // The game stops after the level is staged, before "profile.dat" is saved: the staged level is
+  // not this profile's.
+  ASSERT_TRUE(pf::writeBytes(staged, firstLevel));
+  back = reload(profile);
+  ASSERT_TRUE(back->questLevel);
+  EXPECT_EQ(back->questLevel->cards.size(), 5u);
+
+  // A level in place from another save is dealt again from its level file.
+  ASSERT_TRUE(pf::deleteFile(staged));
+  ASSERT_TRUE(pf::writeBytes(questLevelPath(*profile), firstLevel));
+  back = reload(profile);
+  ASSERT_TRUE(back->questLevel);
+  EXPECT_EQ(back->questLevel->cards.size(), 6u);
+  EXPECT_TRUE(sawTrace("is not the level saved with the profile"));
+
+  // A profile saved before the two were marked reads the level in place as it always did.
+  TDaxFile file;
+  file.Load(profile->url);
+  ASSERT_FALSE(file.getString("Profile::questLevelMark", 0).empty());
+  const std::string text = profileText();
+  const size_t at = text.find("\tquestLevelMark = ");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_TRUE(pf::writeTextFile(profile->url, text.substr(0, at) + text.substr(text.find('\n', at) + 1)));
+  ASSERT_TRUE(pf::writeBytes(questLevelPath(*profile), secondLevel));
+  back = reload(profile);
+  ASSERT_TRUE(back->questLevel);
+  EXPECT_EQ(back->questLevel->cards.size(), 5u);
 }
 
 TEST_F(ProfileFile, AProfileFolderThatHasGoneIsMadeAgain) {

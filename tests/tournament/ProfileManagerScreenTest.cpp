@@ -204,6 +204,28 @@ TEST_F(ProfilesScreen, TheLastProfileCannotBeDeletedAndNoAnswersNo) {
   EXPECT_EQ(names(manager().profiles), (Names{"Ann", "Bob"})) << "Escape is CANCEL";
 }
 
+TEST_F(ProfilesScreen, ButtonsAreDeadOnceTheScreenIsLeaving) {
+  // A button pressed during the fade-out after OK or CANCEL: the committed list keeps its names,
+  // and no profile folder is made that the list would never hold.
+  for (const char* leave : {"OK", "CANCEL"}) {
+    for (const char* late : {"RENAME", "NEW", "DELETE"}) {
+      SCOPED_TRACE(std::string(leave) + " then " + late);
+      profileManager = std::make_shared<TProfileManager>();
+      manager().setup();
+      listOf({{"Ann", 4}, {"Bob", 1}});
+      const int s = frameNow();
+      press(s + kIn, leave);
+      pressAndType(s + kIn + 5, late, "Eve");
+      script.at(s + kIn + 10).key(pf::VK_RETURN);  // would answer the delete question
+      ASSERT_TRUE(runScreen());
+      EXPECT_EQ(names(manager().profiles), (Names{"Ann", "Bob"}));
+      EXPECT_EQ(currentProfile()->name, "Ann");
+      EXPECT_EQ(pf::fileType(profilesFolder + getProfileID("Eve")), 0);
+      EXPECT_EQ(pf::fileType(profilesFolder + getProfileID("AnnEve")), 0);
+    }
+  }
+}
+
 TEST_F(ProfilesScreen, ChoosingAnotherPlayerLoadsItsProfile) {
   listOf({{"Ann", 4}, {"Bob", 7}});
   const int s = frameNow();

@@ -279,6 +279,7 @@ TEST_F(GroupPhase, AWinADrawAndALossLeadThroughTheTablesToTheEndOfTheGroup) {
       sawOut = true;
       EXPECT_EQ(last[0], "LOSE-THE-WHOLE-GAME");
       EXPECT_TRUE(sawMessageBox("NIE WYSZEDLES Z GRUPY"));
+      EXPECT_FALSE(profile->questLevel) << "the campaign is over with this step";
     }
   }
   EXPECT_TRUE(sawThrough);

@@ -290,7 +290,7 @@ TEAMS = [
     ("Chile", "CHI", "chile", f_chile, 900, (1, 2)),
     ("Colombia", "COL", "colombia", f_colombia, 1300, (1, 3)),
     ("Croatia", "CRO", "croatia", f_croatia, 1500, (1, 3)),
-    ("Czech Republic", "CZE", "czech-republic", f_czech, 850, (0, 2)),
+    ("Czechia", "CZE", "czech-republic", f_czech, 850, (0, 2)),
     ("Denmark", "DEN", "denmark", f_denmark, 1400, (1, 3)),
     ("England", "ENG", "england", f_england, 1850, (2, 3)),
     ("France", "FRA", "france", f_france, 2050, (2, 3)),

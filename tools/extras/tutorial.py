@@ -10,7 +10,7 @@ from common import D
 
 # txt/tutorial.txt: titles 1-2 of page 1, titles 3-5 of page 2, then the prompt at the bottom.
 TITLES = ["HOW TO PLAY", "GOAL METER", "THE DECK", "SPECIAL CARDS", "POWER-UPS",
-          "Click or press Space to continue"]
+          "Click or hit Enter to continue"]
 
 # Page 1 text blocks: anchor, font size, lines (txt/page-1-text1.txt ... text3.txt).
 PAGE1 = [
@@ -54,7 +54,26 @@ PAGE2_LIMITS = [990, 495, 990, 495, 990]
 
 TITLE_SIZE = 72
 CAP_TOP = 16      # from the top of a 72 px line to the top of its capitals
-CAP_BOTTOM = 67   # to the baseline
+TITLE_SHADOW = 2  # the game draws each title over a black copy 2 pixels down and right
+PROMPT_SIZE = 30
+PROMPT_Y = 736    # its black copy; the white one 1 pixel higher
+
+
+def ink_box(text, size, x, y):
+    """Where the letters' pixels of a text drawn by the game at (x, y) fall."""
+    b = C.font(size).getbbox(text, anchor="la")
+    return x + b[0], y + b[1], x + b[2], y + b[3]
+
+
+def bar_bottom(title_anchor, title, block_anchor, block_size, block_lines):
+    """Where a title bar meets the light panel below: half-way between the foot of the title
+    (with its shadow) and the top of the first line of text, so neither crosses the edge."""
+    tx, ty = title_x(title_anchor, title)
+    foot = ink_box(title, TITLE_SIZE, tx, ty)[3] + TITLE_SHADOW
+    top = ink_box(block_lines[0], block_size, *block_anchor)[1]
+    if foot >= top:
+        raise SystemExit(f"help title {title!r} runs into the text below it")
+    return (foot + top) / 2
 
 
 def check_widths():
@@ -85,8 +104,10 @@ def title_x(anchor, text):
 
 def header_panel(base, x0, y0, x1, y1, body_bottom, radius=16):
     """A card-like panel: a deep green title bar (y0 to y1) over a light body (y1 to
-    body_bottom), with a gold rim round both."""
-    x0, y0, x1, y1, body_bottom = [int(round(v)) for v in (x0, y0, x1, y1, body_bottom)]
+    body_bottom), with a gold rim round both. The bar's lower edge is a plain step to the light
+    body: the title stands just above it and the text just below."""
+    x0, y0, x1, body_bottom = [int(round(v)) for v in (x0, y0, x1, body_bottom)]
+    y1 = int(round(y1))
     w, h = x1 - x0, body_bottom - y0
     sh = Image.new("RGBA", (w + 60, h + 60), (0, 0, 0, 0))
     ImageDraw.Draw(sh).rounded_rectangle((30, 30, 30 + w, 30 + h), radius, fill=(0, 0, 0, 130))
@@ -96,7 +117,6 @@ def header_panel(base, x0, y0, x1, y1, body_bottom, radius=16):
     bar = D.Canvas(w, h)
     bar.im.paste(D.vgradient(w, y1 - y0, C.GREEN_LIGHT + (255,), C.GREEN_DARK + (255,)), (0, 0))
     c.paste(bar, _top_mask(w, h, y1 - y0, radius))
-    c.rect(0, y1 - y0 - 2, w, y1 - y0 + 1, C.GOLD + (255,))
     c.rrect(1.5, 1.5, w - 1.5, h - 1.5, radius - 1.5, outline=C.GOLD + (255,), width=3)
     # A little shine on the bar.
     C.glazed(c, lambda g: g.rrect(6, 5, w - 6, (y1 - y0) * 0.45, radius - 6, fill=(255, 255, 255, 28)))
@@ -181,12 +201,19 @@ def pitch_page(n):
 
 
 def prompt_plate(base):
-    """A dark plate behind the prompt at the bottom."""
-    w = int(C.text_width(TITLES[5], 30)) + 80
-    x0 = 512 - w // 2
-    c = D.Canvas(w, 60)
-    c.rrect(0, 0, w, 60, 20, fill=(4, 30, 14, 215), outline=C.GOLD + (220,), width=2)
-    C._clipped(base, c.result(), x0, 728)
+    """A dark tab standing on the bottom edge behind the prompt: rounded at the top, its foot
+    the screen's edge, so the whole of it shows."""
+    half = int(C.text_width(TITLES[5], PROMPT_SIZE)) // 2
+    x0, top, _, foot = ink_box(TITLES[5], PROMPT_SIZE, 512 - half, PROMPT_Y - 1)
+    if foot + 1 > 766:
+        raise SystemExit("the help prompt reaches below the screen")
+    w = 2 * half + 80
+    y0 = top - 11
+    h = 768 - y0
+    c = D.Canvas(w, h + 24)
+    # Drawn taller than the screen allows, so its lower corners and rim fall off the edge.
+    c.rrect(0, 0, w, h + 24, 18, fill=(4, 30, 14, 215), outline=C.GOLD + (220,), width=2)
+    C._clipped(base, c.result(), 512 - w // 2, y0)
 
 
 def body_box(anchor, size, lines, right=None, bottom=None, pad=(18, 10, 20, 12)):
@@ -207,7 +234,7 @@ def page1():
     # Title 1 and its text share one panel.
     t1x, t1y = PAGE1_TITLES[0][0]
     bx0, _, bx1, by1 = C.block_box(a1[0], a1[1], l1, s1)
-    header_panel(base, bx0 - 6, t1y + CAP_TOP - 14, bx1 + 6, a1[1] + 1, by1 + 8)
+    header_panel(base, bx0 - 6, t1y + CAP_TOP - 14, bx1 + 6, bar_bottom(*PAGE1_TITLES[0], a1, s1, l1), by1 + 8)
     # The scoring panel on the left, with a small layout and the three kinds of pair.
     x0, y0, x1, _ = body_box(a2, s2, l2)
     C.panel(base, (x0, y0, max(x1, 500), 700), radius=16)
@@ -216,7 +243,7 @@ def page1():
     # Title 2 with the goal meter and passes.
     t2x, t2y = PAGE1_TITLES[1][0]
     _, _, cx1, _ = C.block_box(a3[0], a3[1], l3, s3)
-    header_panel(base, 515, t2y + CAP_TOP - 12, max(cx1 + 10, 1006), a3[1] - 2, 700)
+    header_panel(base, 515, t2y + CAP_TOP - 12, max(cx1 + 10, 1006), bar_bottom(*PAGE1_TITLES[1], a3, s3, l3), 700)
     goal_meter(base, 545, 550, 380)
     run_of_pairs(base, 545, 640)
     prompt_plate(base)
@@ -293,7 +320,7 @@ def page2():
     # The deck: title 1 with its text, a deck beside it.
     t1x, t1y = PAGE2_TITLES[0][0]
     _, _, bx1, by1 = C.block_box(a1[0], a1[1], l1, s1)
-    header_panel(base, t1x - 16, t1y + CAP_TOP - 14, bx1 + 18, a1[1] + 1, by1 + 10)
+    header_panel(base, t1x - 16, t1y + CAP_TOP - 14, bx1 + 18, bar_bottom(*PAGE2_TITLES[0], a1, s1, l1), by1 + 10)
     deck_stack(base, 292, 146, 0.62)
     # What the empty deck does, with the deck and its spots.
     x0, y0, x1, _ = body_box(a2, s2, l2)
@@ -302,13 +329,14 @@ def page2():
     # Special cards.
     t2x, t2y = PAGE2_TITLES[1][0]
     _, _, cx1, _ = C.block_box(a3[0], a3[1], l3, s3)
-    header_panel(base, 518, t2y + CAP_TOP - 12, max(cx1 + 14, 1016), a3[1] - 4, 540)
+    header_panel(base, 518, t2y + CAP_TOP - 12, max(cx1 + 14, 1016), bar_bottom(*PAGE2_TITLES[1], a3, s3, l3), 540)
     for i, name in enumerate(["RESERVE", "EVENT", "ATTACK", "LOCK", "KEY"]):
         card_at(base, name, 566 + i * 88, 490, 0.86)
     # Power-ups: title 3 with its text and a marked card beside it.
     t3x, t3y = title_x(PAGE2_TITLES[2][0], PAGE2_TITLES[2][1])
     _, _, px1, py1 = C.block_box(a4[0], a4[1], l4, s4)
-    header_panel(base, 80, t3y + CAP_TOP - 12, max(px1 + 16, t3x + int(C.text_width(TITLES[4], 72)) + 16), a4[1] - 2, 704)
+    header_panel(base, 80, t3y + CAP_TOP - 12, max(px1 + 16, t3x + int(C.text_width(TITLES[4], 72)) + 16),
+                 bar_bottom(*PAGE2_TITLES[2], a4, s4, l4), 704)
     card_at(base, None, 128, 658, 0.78, deg=-6, im=C.power_up("QD", "retry"))
     # Spending them.
     x0, y0, x1, _ = body_box(a5, s5, l5)
@@ -351,9 +379,9 @@ def preview(page, blocks, titles):
     for anchor, text in titles:
         tx, ty = title_x(anchor, text)
         C.draw_title(im, tx, ty, text)
-    w = int(C.text_width(TITLES[5], 30)) // 2
-    C.draw_block(im, 513 - w, 736, [TITLES[5]], 30)
-    C.draw_block(im, 512 - w, 735, [TITLES[5]], 30, fill=(255, 255, 255))
+    w = int(C.text_width(TITLES[5], PROMPT_SIZE)) // 2
+    C.draw_block(im, 513 - w, PROMPT_Y, [TITLES[5]], PROMPT_SIZE)
+    C.draw_block(im, 512 - w, PROMPT_Y - 1, [TITLES[5]], PROMPT_SIZE, fill=(255, 255, 255))
     return im
 
 

@@ -249,6 +249,19 @@ def sparkles_around(base, cx, cy, half_w, half_h, count, seed):
         paste_centre(base, sparkle_star(size), x, y)
 
 
+# The rating of a finished level spins in at the screen centre like the word of a goal, and both
+# may come at once: the rating's word stands this far below the middle of its picture, under
+# the goal's word.
+RATING_DROP = 170
+
+
+def rating(text, style, deco, seed):
+    word = spinning(text, style, deco, seed)
+    base = Image.new("RGBA", (EW, EH + 2 * RATING_DROP), (0, 0, 0, 0))
+    base.alpha_composite(word, (0, 2 * RATING_DROP))
+    return base
+
+
 def spinning(text, style, deco, seed):
     base = Image.new("RGBA", (EW, EH), (0, 0, 0, 0))
     word = fit_lettering(text, EW - 120, 130, **style)
@@ -304,7 +317,7 @@ ORANGE = ((255, 170, 40, 255), (215, 80, 0, 255))
 
 EFFECTS = [
     ("neu-1", lambda: spinning("SAVED!", SKY, "sparkles", 1)),
-    ("neu-2", lambda: spinning("SO CLOSE!", SKY, "sparkles", 2)),
+    ("neu-2", lambda: rating("SO CLOSE!", SKY, "sparkles", 2)),
     ("neu-3", lambda: spinning("NOT BAD!", SKY, "sparkles", 3)),
     ("win-1", lambda: spinning("GREAT!", GOLD, "stars", 4)),
     ("win-2", lambda: spinning("SUPER!", GOLD, "stars", 5)),
@@ -313,11 +326,11 @@ EFFECTS = [
     ("opponent-goal", lambda: banner("OPPONENT SCORES", *DARK_RED, WHITE, None)),
     ("match-begin", lambda: banner("KICK OFF!", *BLUE, WHITE, "balls")),
     ("long-pass", lambda: banner("LONG PASS!", *ORANGE, WHITE, "streaks")),
-    ("win-4", lambda: spinning("PERFECT!", GOLD, "stars", 7)),
+    ("win-4", lambda: rating("PERFECT!", GOLD, "stars", 7)),
     ("bad-1", lambda: spinning("OH NO!", RED, None, 8)),
     ("bad-2", lambda: spinning("OUCH!", RED, None, 9)),
     ("bad-3", lambda: spinning("UNLUCKY!", RED, None, 10)),
-    ("bad-4", lambda: spinning("KEEP TRYING", RED, None, 11)),
+    ("bad-4", lambda: rating("KEEP TRYING", RED, None, 11)),
 ]
 
 

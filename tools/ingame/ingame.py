@@ -7,8 +7,8 @@ no randomness, so each run writes the same bytes.
 
 Positions are worked out here once, because the game draws into these pictures at fixed points:
 the in-game menu's panel centred on (512, 384) with its buttons riding on it, the summary's rows at
-y 240 ... 491 between x 350 and 650 over a panel centred on (512, 384), and the story's pages at
-(26, 21)."""
+y 240 ... 491 between x 350 and 650 over a panel centred on (512, 384), the lost-level picture
+centred on (400, 300), and the story's pages at (26, 21)."""
 import math
 import os
 import sys
@@ -229,6 +229,11 @@ def win_panel(root):
 
 LOSE_BOX = (400, 280)
 LOSE_FIRST, LOSE_STEP = 392, 62
+# The game draws the lost-level picture centred on (400, 300); it is large enough to cover the
+# screen from there, with the screen's picture at this offset inside it.
+LOSE_AT = (400, 300)
+LOSE_SIZE = (2 * max(LOSE_AT[0], 1024 - LOSE_AT[0]), 2 * max(LOSE_AT[1], 768 - LOSE_AT[1]))
+LOSE_OFFSET = (LOSE_SIZE[0] // 2 - LOSE_AT[0], LOSE_SIZE[1] // 2 - LOSE_AT[1])
 
 
 def lose_panel(root):
@@ -246,7 +251,9 @@ def lose_panel(root):
     c = Canvas(1024, 768)
     separator(c, 512, y + rise + 64 + 34, 120, 200)
     separator(c, 512, LOSE_FIRST + LOSE_STEP / 2, 90, 70)
-    save(Image.alpha_composite(veil, c.result()), root, "content/gfx/gui/loseScreen/panel.png")
+    picture = Image.new("RGBA", LOSE_SIZE, (0, 0, 0, 0))
+    picture.alpha_composite(Image.alpha_composite(veil, c.result()), LOSE_OFFSET)
+    save(picture, root, "content/gfx/gui/loseScreen/panel.png")
     parts = [font_decl("caption", "bluehigh.ttf", 32),
              caption_button("RESTART", 512, LOSE_FIRST, ref("loseScreen.txt", 1)),
              caption_button("MAIN-MENU", 512, LOSE_FIRST + LOSE_STEP, ref("loseScreen.txt", 2))]

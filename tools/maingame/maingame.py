@@ -63,6 +63,17 @@ def badge(c, x0, y0, x1, y1, angle):
     rotated_layer(c, fn, angle, (x0 + x1) / 2, (y0 + y1) / 2)
 
 
+def tab(c, x0, y0, x1, angle):
+    """A white counter tab standing on the bottom edge, for black figures drawn over it by the
+    game: rounded at the top, its sides running on past the edge (also when it is turned), so
+    none of it looks cut off."""
+    foot = PANEL_H + 12 + abs(angle) * 2
+    def fn(l):
+        l.rrect(x0 + 1, y0 + 2, x1 + 1, foot + 2, 7, fill=SHADOW)
+        l.rrect(x0, y0, x1, foot, 7, fill=(250, 250, 245, 255), outline=NAVY_LIGHT, width=1.5)
+    rotated_layer(c, fn, angle, (x0 + x1) / 2, (y0 + PANEL_H) / 2)
+
+
 def bottom_panel():
     w, h = 1024, PANEL_H
     c = Canvas(w, h)
@@ -105,11 +116,13 @@ def bottom_panel():
     for px in (485, 565):
         c.rrect(px - 40, 755 - PANEL_Y - 52, px + 40, h + 10, 7, outline=(255, 255, 255, 110), width=2)
     c.line([(GAUGE_X, 84), (GAUGE_X, h)], (255, 255, 255, 60), 2)
-    # Counter badges beside the buttons: reshuffles, retries, undos and the open pairs.
+    # Counter badges beside the buttons: reshuffles and retries; the undos (figures at (170, 747))
+    # and the open pairs (at (230, 750), turned by 9 degrees) stand too low for a whole badge,
+    # so theirs are tabs on the bottom edge, wide enough for two figures.
     badge(c, 17, 70, 55, 96, -10)
     badge(c, 27, 100, 65, 126, -10)
-    badge(c, 164, 106, 190, 132, 0)
-    badge(c, 224, 108, 258, 134, 9)
+    tab(c, 164, 746 - PANEL_Y, 195, 0)
+    tab(c, 224, 746 - PANEL_Y, 257, 9)
     # Two little cards beside the open-pairs count.
     def pair_icon(l):
         for k, dx in enumerate((0, 7)):

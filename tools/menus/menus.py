@@ -40,6 +40,15 @@ TEXTS = {
 }
 
 
+def plate_width():
+    """The plate holds the greeting with the longest player name (15 characters), also while the
+    caption grows by a tenth under the mouse; the game's letters come out a little wider than
+    these measures."""
+    hello, tail, _ = TEXTS["txt/mainMenu.txt"]
+    longest = hello + "WOLFGANG MORROW" + tail
+    return int(L.font(L.CONDENSED, 24).getlength(longest) * 1.03 * 1.1) + 24
+
+
 def label_y(k):
     return 360 + 93 * k + M.STRIPE_BODY // 2
 
@@ -95,7 +104,7 @@ def make_main_menu(content):
     L.save_png(beam, os.path.join(folder, "light-left.png"))
     L.save_png(beam.transpose(0), os.path.join(folder, "light-right.png"))  # mirrored left to right
     L.save_png(M.flash(), os.path.join(folder, "flash.png"))
-    L.save_png(M.plate(440, 36), os.path.join(folder, "plate.png"))
+    L.save_png(M.plate(plate_width(), 36), os.path.join(folder, "plate.png"))
     for _, gfx, caption, icon in STRIPES:
         L.save_png(M.stripe_label(caption, icon), os.path.join(folder, gfx))
     for _, gfx, caption, _ in SMALL:

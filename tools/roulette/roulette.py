@@ -1,6 +1,7 @@
 """Content of the event roulette and the opponent-attack roulette: the panel both draw (also the
 board of the mini-games, so it paints the pitch and the goal where the penalty kick expects
-them), the "stop" and "ok" buttons with their screen description, one card picture per event
+them, and leaves the top and the bottom of the screen free for the shoot-out's counters and
+hint), the "stop" and "ok" buttons with their screen description, one card picture per event
 and per attack outcome, "data/events.dat", "data/enemyGoal.dat" and their texts.
 
 Usage: roulette.py REPO_ROOT. Everything is drawn from vector shapes with no randomness, so each
@@ -27,6 +28,10 @@ NET = (255, 255, 255, 90)
 # Where the panel lies on the 1024 x 768 screen (drawn centred on 512, 384).
 PANEL_W, PANEL_H = 800, 600
 PANEL_X, PANEL_Y = 512 - PANEL_W // 2, 384 - PANEL_H // 2
+# Its framed box fills only part of the picture: the shoot-out writes the kicks left and the
+# goals of both sides above it, down to y 141 (their shadows included), and its hint below it
+# from y 690.
+BOX_Y0, BOX_Y1 = 148, 668
 # The penalty kick's goal mouth on the screen: x 412 to 623, y 161 to 206.
 GOAL_X0, GOAL_X1, GOAL_Y0, GOAL_Y1 = 412, 623, 161, 206
 # Its ball starts on the spot.
@@ -279,6 +284,34 @@ def card(look, label, icon):
     return c.result()
 
 
+# The attack outcomes carry a title above the card, so the attack roulette reads as the
+# opponent's attack from its first spin: the picture stays narrow enough (200) not to reach the
+# description when the picked card slides left, and short enough (270) to keep clear of the
+# title above it and the button below.
+ATTACK_W, ATTACK_H = 200, 270
+ATTACK_TITLE = "OPPONENT ATTACK"
+ATTACK_TITLE_H = 56
+
+
+def attack_card(look, label, icon):
+    c = Blend(ATTACK_W, ATTACK_H)
+    top, bottom = (196, 36, 30, 255), (110, 10, 14, 255)
+    y1 = ATTACK_TITLE_H
+    c.rrect(4, 4, ATTACK_W - 2, y1 + 2, 12, fill=(0, 0, 0, 80))
+    body(c, 2, 1, ATTACK_W - 4, y1 - 1, 12, top, bottom, WHITE, 3)
+    c.rrect(8, 7, ATTACK_W - 10, y1 - 7, 7, outline=(255, 226, 120, 200), width=1.5)
+    title = font(21)
+    if title.getlength(ATTACK_TITLE) / SS > ATTACK_W - 28:
+        raise SystemExit("the attack title is too wide for its ribbon")
+    c.text(ATTACK_W / 2 - 1, y1 / 2, ATTACK_TITLE, title, WHITE, stroke=1.2, stroke_fill=INK)
+    face = card(look, label, icon)
+    layer = Image.new("RGBA", c.im.size, (0, 0, 0, 0))
+    layer.paste(face.resize((face.width * SS, face.height * SS), Image.LANCZOS),
+                (int((ATTACK_W - CARD_W) / 2 * SS), int((ATTACK_H - CARD_H) * SS)))
+    c.im = Image.alpha_composite(c.im, layer)
+    return c.result()
+
+
 def icon_goal_for(c, cx, cy):
     goal(c, cx - 52, cy - 32, cx + 52, cy + 28, post=5, mesh=8)
     ball(c, cx + 22, cy + 10, 15)
@@ -452,38 +485,39 @@ def icon_wide(c, cx, cy):
 
 
 # The events: id, look, ribbon label, icon, title, description. The id is the event's effect.
+# The roulette justifies a description in a column 300 pixels wide, so each is worded to fill
+# its lines (the content tests hold every gap between words to two blanks at most).
 EVENTS = [
     (1, "good", "1 : 0", icon_goal_for, "Goal!",
-     "A lucky bounce in the box and the ball is in the net. One goal for your team!"),
+     "The ball takes a lucky bounce in the box and ends up in the net. One goal for your team!"),
     (2, "bad", "\u22124", icon_deck_lost(2), "Four deck cards lost",
-     "A misplaced pass in midfield costs you dearly: the last four cards of your deck are gone."),
+     "A careless pass in midfield costs you dearly: the last four cards of your deck are gone."),
     (3, "bad", "\u22122", icon_deck_lost(1), "Two deck cards lost",
-     "A sloppy touch gives the ball away: the last two cards of your deck are gone."),
+     "A sloppy touch hands the ball to the opponent: the last two cards of your deck are gone."),
     (4, "game", "3 \u00d7 ?", icon_find_three, "Find three cards",
-     "Find the ball and both of your strikers among the hidden cards, and you score a goal!"),
+     "The ball and two of your players are hidden among the cards. Find all three to score a goal!"),
     (5, "game", "11 m", icon_penalty, "Penalty kick!",
-     "A foul in the box! Take the penalty yourself: score it and the goal counts for your team."),
+     "A foul in the box, and the penalty is yours to take: score it and the goal counts for your team."),
     (6, "good", "+0.3", icon_pass_up, "Pass bonus",
-     "A brilliant one-two splits the defence. Your pass multiplier rises by 0.3."),
+     "A brilliant one-two between your strikers splits the defence. Your pass multiplier rises by 0.3."),
     (7, "wind", "\u00d74", icon_cards_cleared(4), "Four cards blown away",
      "A strong gust sweeps across the pitch and carries four cards off the field."),
     (8, "wind", "\u00d72", icon_cards_cleared(2), "Two cards blown away",
      "A gust of wind carries two cards off the field."),
     (9, "game", "?", icon_find_ball, "Find the ball",
-     "The ball is hidden under one of the cards. Find it before your clicks run out, "
-     "or lose 1000 points."),
+     "One of the cards hides the ball. Find it before your clicks run out, or you lose 1000 points."),
     (10, "bad", "\u22120.3", icon_pass_down, "Pass lost",
-     "The opponent reads your pass and breaks up the move. Your pass multiplier drops by 0.3."),
+     "An opponent reads your pass and breaks up the move. Your pass multiplier falls by 0.3."),
     (11, "good", "+500", icon_points, "500 points",
      "The crowd goes wild! 500 points go straight to your goal meter."),
     (12, "bad", "\u22121", icon_spec_lost, "Collected card lost",
      "A sudden gust blows one of your collected cards away."),
     (13, "bad", "0 : 1", icon_goal_against, "Opponent goal",
-     "A defensive blunder, and the opponent scores a goal."),
+     "A terrible defensive blunder, and the opponent scores a goal."),
     (14, "good", "+5", icon_deck_gained, "Five more deck cards",
      "Fresh legs from the bench: five new cards join your deck."),
     (15, "good", "+1", icon_spec_new, "New collectible card",
-     "A fan throws you a gift from the stands: a new card for your collection."),
+     "A fan throws you a present from the stands: a new card for your collection."),
 ]
 
 # The opponent's attacks: id 1 means the opponent scores, 0 that the attack fails. Two goals in
@@ -491,21 +525,21 @@ EVENTS = [
 # real danger, while a weak side with one at most rarely scores this way.
 ATTACKS = [
     (1, "bad", "0 : 1", icon_header, "Header!",
-     "A cross from the wing and a towering header. The opponent scores!"),
+     "A deep cross from the wing and a towering header. The opponent scores!"),
     (1, "bad", "0 : 1", icon_top_corner, "Top corner!",
-     "A shot from the edge of the box curls into the top corner. The opponent scores!"),
+     "A shot from the edge of the box curls into the top corner of the net. The opponent scores!"),
     (0, "good", "0 : 0", icon_save, "Great save!",
      "Your keeper flies across the goal and tips the shot away. No goal!"),
     (0, "good", "0 : 0", icon_post, "Off the post!",
-     "The shot beats the keeper but rattles the post and bounces clear. No goal!"),
+     "The shot beats your keeper, but it rattles the post and bounces clear. No goal!"),
     (0, "good", "0 : 0", icon_over_bar, "Over the bar!",
      "The striker leans back and blasts the ball high over the bar."),
     (0, "good", "0 : 0", icon_offside, "Offside!",
      "The flag goes up: the striker was offside. The goal does not count."),
     (0, "good", "0 : 0", icon_tackle, "Tackled!",
-     "A perfectly timed sliding tackle from your defender ends the attack."),
+     "A perfectly timed sliding tackle from your defender puts an end to the attack."),
     (0, "good", "0 : 0", icon_wide, "Wide!",
-     "The striker shoots in a hurry and the ball drifts wide of the far post."),
+     "The striker shoots in a hurry and the ball drifts just wide of the far post."),
 ]
 
 
@@ -514,9 +548,11 @@ ATTACKS = [
 # expects it, advertising boards behind it.
 
 def panel():
-    w, h = PANEL_W, PANEL_H
-    im = framed_box(w, h, 26, 4, (24, 112, 56, 255), (8, 62, 30, 255), WHITE,
-                    accent=(242, 194, 48, 210), accent_inset=9, shadow=True)
+    """The framed box inside a picture of PANEL_W x PANEL_H; everything in it is laid out in
+    screen coordinates shifted to the box."""
+    w, h = PANEL_W, BOX_Y1 - BOX_Y0
+    box = framed_box(w, h, 26, 4, (24, 112, 56, 255), (8, 62, 30, 255), WHITE,
+                     accent=(242, 194, 48, 210), accent_inset=9, shadow=True)
     c = Canvas(w, h)
     from draw import rrect_mask
     # Inside the frame: the shadowed box is one pixel narrower and two shorter than the picture.
@@ -524,8 +560,8 @@ def panel():
     clip.paste(rrect_mask(w - 1, h - 2, 26, 12), (0, 0))
     # Mown stripes across the pitch.
     stripes = c.layer()
-    gx0, gy0 = GOAL_X0 - PANEL_X, GOAL_Y0 - PANEL_Y
-    gx1, gy1 = GOAL_X1 - PANEL_X, GOAL_Y1 - PANEL_Y
+    gx0, gy0 = GOAL_X0 - PANEL_X, GOAL_Y0 - BOX_Y0
+    gx1, gy1 = GOAL_X1 - PANEL_X, GOAL_Y1 - BOX_Y0
     y = gy1
     k = 0
     while y < h:
@@ -534,19 +570,20 @@ def panel():
             stripes.rect(0, y, w, min(h, y + band), (255, 255, 255, 12))
         y += band
         k += 1
-    # Boards behind the goal.
-    stripes.rect(0, 12, w, gy1 - 30, (6, 40, 22, 200))
-    boards, gap = 8, 6
-    board_w = (w - 28 - (boards - 1) * gap) / boards
-    for i in range(boards):
-        x = 14 + i * (board_w + gap)
-        fill = [(242, 194, 48, 230), (255, 255, 255, 220), (30, 128, 64, 230)][i % 3]
-        stripes.rrect(x, 24, x + board_w, 58, 4, fill=fill)
-        ink = GREEN_DARK if i % 3 != 2 else WHITE
-        stripes.circle(x + 20, 41, 10, ink)
-        football(stripes, x + 20, 41, 8)
-        for j in range(3):
-            stripes.rect(x + 38, 32 + j * 8, x + board_w - 10 - j * 12, 36 + j * 8, ink)
+    # Behind the goal line: a dark strip with advertising boards on either side of the goal.
+    stripes.rect(0, 0, w, gy1, (6, 40, 22, 200))
+    per_side, gap = 3, 6
+    for x0, x1 in ((14, gx0 - 26), (gx1 + 26, w - 14)):
+        board_w = (x1 - x0 - (per_side - 1) * gap) / per_side
+        for i in range(per_side):
+            x = x0 + i * (board_w + gap)
+            fill = [(242, 194, 48, 230), (255, 255, 255, 220), (30, 128, 64, 230)][i % 3]
+            stripes.rrect(x, 14, x + board_w, 44, 4, fill=fill)
+            ink = GREEN_DARK if i % 3 != 2 else WHITE
+            stripes.circle(x + 18, 29, 9, ink)
+            football(stripes, x + 18, 29, 7)
+            for j in range(3):
+                stripes.rect(x + 34, 21 + j * 7, x + board_w - 10 - j * 12, 24 + j * 7, ink)
     c.paste(stripes, clip)
     lines = c.layer()
     line = (255, 255, 255, 110)
@@ -555,9 +592,9 @@ def panel():
     lines.line([(14, gy1), (w - 14, gy1)], line, lw)
     sx0, sx1, sy = gx0 - 88, gx1 + 88, gy1 + 64
     lines.line([(sx0, gy1), (sx0, sy), (sx1, sy), (sx1, gy1)], line, lw)
-    px0, px1, py = 70, w - 70, SPOT[1] - PANEL_Y + 64
+    px0, px1, py = 70, w - 70, SPOT[1] - BOX_Y0 + 64
     lines.line([(px0, gy1), (px0, py), (px1, py), (px1, gy1)], line, lw)
-    spot_x, spot_y = SPOT[0] - PANEL_X, SPOT[1] - PANEL_Y
+    spot_x, spot_y = SPOT[0] - PANEL_X, SPOT[1] - BOX_Y0
     lines.circle(spot_x, spot_y, 4, line)
     r = 118
     half = math.degrees(math.acos((py - spot_y) / r))
@@ -573,14 +610,16 @@ def panel():
     goal(goal_layer, gx0, gy0, gx1, gy1, post=6, net=(255, 255, 255, 110), mesh=10)
     c.paste(goal_layer, clip)
     # A soft light on the middle of the box, where the cards show.
-    rx, ry = 330, 250
+    rx, ry = 330, 230
     glow = Image.radial_gradient("L").resize((2 * rx, 2 * ry), Image.BICUBIC)
     glow = glow.point(lambda v: max(0, 255 - v) * 34 // 255)
     light = Image.new("RGBA", (w, h), (255, 255, 230, 0))
-    light.paste(Image.new("RGBA", glow.size, (255, 255, 230, 255)), (w // 2 - rx, 420 - PANEL_Y - ry), glow)
-    light.putalpha(Image.composite(light.getchannel("A"), Image.new("L", (w, h), 0), im.getchannel("A")))
-    im = Image.alpha_composite(im, light)
-    return Image.alpha_composite(im, c.result())
+    light.paste(Image.new("RGBA", glow.size, (255, 255, 230, 255)), (w // 2 - rx, 420 - BOX_Y0 - ry), glow)
+    light.putalpha(Image.composite(light.getchannel("A"), Image.new("L", (w, h), 0), box.getchannel("A")))
+    box = Image.alpha_composite(Image.alpha_composite(box, light), c.result())
+    im = Image.new("RGBA", (PANEL_W, PANEL_H), (0, 0, 0, 0))
+    im.paste(box, (0, BOX_Y0 - PANEL_Y))
+    return im
 
 
 # ---------------------------------------------------------------------------------------------
@@ -634,8 +673,9 @@ def main():
     for folder, stem, entries, data, txt in (
             ("events", "ev", EVENTS, "data/events.dat", "txt/events.txt"),
             ("attack", "at", ATTACKS, "data/enemyGoal.dat", "txt/enemyGoal.txt")):
+        make = attack_card if folder == "attack" else card
         for k, (_, look, label, icon, _, _) in enumerate(entries, 1):
-            save(card(look, label, icon), content, f"{g}{folder}/{stem}-{k}.png")
+            save(make(look, label, icon), content, f"{g}{folder}/{stem}-{k}.png")
         write_text(content, data, outcomes_file(entries, folder, stem))
         write_text(content, txt, texts_file(entries))
     print("Roulette content written.")

@@ -16,6 +16,7 @@
 #include "game/TCardData.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Font.h"
 #include "tournament/TLevelManager.h"
 #include "tournament/TMecz.h"
 #include "tournament/TTeam.h"
@@ -56,6 +57,29 @@ ScratchProfiles::~ScratchProfiles() {
   if (!folder.empty()) pf::deleteDirTree(folder);
 }
 
+bool& longNames() {
+  static bool on = false;
+  return on;
+}
+
+std::string playerName(const std::string& usual) { return longNames() ? kLongPlayerName : usual; }
+
+std::string teamName(const std::string& usual) {
+  if (!longNames()) return usual;
+  if (teamsList.empty()) loadTeams();
+  // Measured in the font the tables and the team choice write team names in.
+  const pf::FontPtr before = pf::getImageFont();
+  pf::setImageFont(pf::loadImageFont("gfx/fonts/bluehigh.ttf", 24));
+  std::string widest = usual;
+  float most = 0;
+  for (const auto& team : teamsList) {
+    const float w = pf::textWidth(team->name);
+    if (w > most) most = w, widest = team->name;
+  }
+  pf::setImageFont(before);
+  return widest;
+}
+
 void useProfile(const TProfilePtr& profile) {
   sceneProfile() = profile;
   setCurrentProfileSource([] { return sceneProfile(); });
@@ -67,9 +91,10 @@ TProfilePtr startCampaign(const std::string& teamName, int seed, const std::stri
   levelManager = std::make_shared<TLevelManager>();
   levelManager->setup();
   auto profile = std::make_shared<TProfile>();
-  profile->name = playerName;
-  for (const auto& team : teamsList)
-    if (team->name == teamName) profile->team = team;
+  profile->name = ::playerName(playerName);
+  const std::string team = ::teamName(teamName);
+  for (const auto& t : teamsList)
+    if (t->name == team) profile->team = t;
   useProfile(profile);
   pf::seedRandom(seed);
   profile->QUEST_startNew();
@@ -86,7 +111,7 @@ void menuScene(const std::string& playerName) {
   profileManager = std::make_shared<TProfileManager>();
   profileManager->setup();
   auto player = std::make_shared<TProfile>();
-  player->name = playerName;
+  player->name = ::playerName(playerName);
   profileManager->profile = player;
 }
 

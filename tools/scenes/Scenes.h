@@ -13,6 +13,17 @@ struct ScratchProfiles {
   ScratchProfiles& operator=(const ScratchProfiles&) = delete;
 };
 
+// The long names: when on, the scenes below use the widest team name and a player name of the
+// greatest length (15 characters) in place of the names they are given, so that a picture shows
+// the longest texts a player can meet.
+bool& longNames();
+inline constexpr const char* kLongPlayerName = "WOLFGANG MORROW";
+// The name, or the long player name while the long names are on.
+std::string playerName(const std::string& usual);
+// The team name, or the widest of the shipped team names while the long names are on (the teams
+// are loaded for it).
+std::string teamName(const std::string& usual);
+
 // Makes this the profile the game reads as the current one.
 void useProfile(const TProfilePtr& profile);
 

@@ -2,12 +2,12 @@
 // question and a longer message, the text entry while a name is typed, the resume-or-new dialog
 // and the free-play panel. Each picture is taken once the dialog has settled; Escape then closes
 // it the way a player would.
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "Shots.h"
+#include "scenes/Scenes.h"
 #include "datafile/Messages.h"
 #include "frame/Paths.h"
 #include "frame/TOptions.h"
@@ -85,10 +85,7 @@ bool shootLoop(const std::string& out, const std::string& file, int frames, cons
   pf::headless::setFrameLimit(first + frames + 600);
   pf::headless::setFrameCallback([&](int frame) {
     if (frame != first + frames) return;
-    const std::string path = out + "/" + file;
-    saved = pf::headless::saveScreenPng(path);
-    if (saved) std::printf("%s\n", path.c_str());
-    else std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    saved = shotTaken(out, file);
     close();
   });
   if (input) input();
@@ -137,7 +134,7 @@ PD_SHOT(dialog_enter_text) {
   Backdrop menu(false);
   TEnterText entry;
   entry.setup();
-  return shootLoop(out, "dialog-enter-text.png", 64, [] { pf::headless::typeText("Zidane"); },
+  return shootLoop(out, "dialog-enter-text.png", 64, [] { pf::headless::typeText(playerName("Zidane")); },
                    [&] { entry.mainloop(&menu, "Enter your name", "", 0); });
 }
 

@@ -2,7 +2,6 @@
 // the preview of the next card, then single cards turned by the wheel, a lock and a key, a
 // collectible mark, two reserve players, a third spot, and a line of cards dragged out and bent
 // by its handle.
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,10 +71,7 @@ bool shootEditor(const std::string& out, const std::string& file, const Steps& s
     for (const Step& s : steps.list())
       if (s.frame == f) s.act();
     if (f != shot) return;
-    const std::string path = out + "/" + file;
-    saved = pf::headless::saveScreenPng(path);
-    if (saved) std::printf("%s\n", path.c_str());
-    else std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    saved = shotTaken(out, file);
     pf::headless::keyPress(pf::VK_ESCAPE);
   });
   editor.mainLoop();

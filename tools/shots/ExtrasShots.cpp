@@ -69,7 +69,8 @@ PD_SHOT(credits) {
   frames(40, [&] { credits.update(); }, [&] { credits.draw(); });
   credits.y = -420;
   credits.draw();
-  return savedShot(out, "credits.png");
+  // The credits scroll: lines come in at the bottom and leave at the top.
+  return savedShot(out, "credits.png", Motion::moving);
 }
 
 PD_SHOT(more_games) {

@@ -1,5 +1,6 @@
 // Particles, bonus bows, trails and captions over a pitch: one picture with everything in
-// flight, one a moment later with the goal captions grown in.
+// flight, one a moment later with the goal captions grown in; and a level that ends with a
+// goal, its rating spinning in with the goal's captions and then at rest under them.
 #include <memory>
 
 #include "Shots.h"
@@ -75,5 +76,21 @@ PD_SHOT(fx_effects) {
   createImgCaption(effectImage(6), 512, 184, 2000);
   scene.run(90);
   ok = scene.save(out, "fx-goal.png") && ok;
+  return ok;
+}
+
+PD_SHOT(fx_level_end) {
+  startShot();
+  FxScene scene;
+  // The last pair scores a goal as the layout is cleared: the rating (no card left) and the
+  // goal's captions come at once.
+  createSpecImgCaption(effectImage(10), 512, 384, 3000);
+  scene.run(20);
+  createSpecImgCaption(effectImage(5), 512, 384, 3000);
+  createImgCaption(effectImage(6), 512, 184, 2000);
+  scene.run(30);
+  bool ok = scene.save(out, "fx-rating-spinning.png");
+  scene.run(90);
+  ok = scene.save(out, "fx-rating-and-goal.png") && ok;
   return ok;
 }

@@ -1,7 +1,6 @@
 // The main menu as it opens and once it has settled (a stripe hovered), the national-team choice
 // over it with a team picked, and the profiles screen with a few players. Each runs its real
 // modal loop; the profile list lives in a scratch folder and is never written.
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -55,10 +54,7 @@ bool shootLoop(const std::string& out, const std::string& file, int at, const st
     const int n = frame - first + 1;
     if (input) input(n);
     if (n != at + 1) return;
-    const std::string path = out + "/" + file;
-    saved = pf::headless::saveScreenPng(path);
-    if (saved) std::printf("%s\n", path.c_str());
-    else std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    saved = shotTaken(out, file);
     close();
   });
   loop();
@@ -98,10 +94,14 @@ PD_SHOT(team_choice) {
   wyborKrajuScreen->setup();
   pf::headless::mouseMoveTo(600, 740);
   settleMenu(330);
+  // The tenth team of the list, or the one with the widest name.
+  int picked = 9;
+  const std::string wanted = teamName(teamsList[static_cast<size_t>(picked)]->name);
+  for (size_t i = 0; i < teamsList.size() && i < 32; ++i)
+    if (teamsList[i]->name == wanted) picked = static_cast<int>(i);
   return shootLoop(
       out, "team-choice.png", 40,
-      [](int n) {
-        const int picked = 9;  // the tenth team of the list
+      [picked](int n) {
         if (n == 22) pf::headless::click(static_cast<float>(TWyborKraju::cellX(picked)),
                                          static_cast<float>(TWyborKraju::cellY(picked)));
         if (n == 30) pf::headless::mouseMoveTo(static_cast<float>(TWyborKraju::cellX(20)),
@@ -113,7 +113,9 @@ PD_SHOT(team_choice) {
 PD_SHOT(profiles_screen) {
   startMenuShot();
   ScratchProfiles scratch;
-  for (const char* name : {"Zidane", "Marta", "Pele", "Cruyff", "Eusebio", "Sissi", "Yashin"})
+  for (const std::string& name : {playerName("Zidane"), std::string("Marta"), std::string("Pele"),
+                                  std::string("Cruyff"), std::string("Eusebio"), std::string("Sissi"),
+                                  std::string("Yashin")})
     profileManager->profiles.push_back(createProfileData(name, getProfileID(name)));
   profileManager->profile->url = profileManager->profiles.front()->url;
   pf::headless::mouseMoveTo(600, 740);

@@ -10,6 +10,7 @@
 #include "frame/globals.h"
 #include "game/CardGameScene.h"
 #include "game/MiniGames.h"
+#include "game/TEnemyGoal.h"
 #include "game/TFind3Cards.h"
 #include "game/TFindBall.h"
 #include "game/TLevel.h"
@@ -167,6 +168,21 @@ PD_SHOT(minigame_shoot_out) {
   kick.prepare(&remis);
   frames(kick, 40);
   ok = saved(kick, out, "minigame-shoot-out-kick.png") && ok;
+  // The kick went in: the opponent's kick follows, the wheel spinning over the new score.
+  remis.kto = 2;
+  remis.wynik1 = 3;
+  remis.ile2 = 2;
+  TEnemyGoal attack;
+  attack.setup();
+  bool taken = false;
+  pf::headless::setFrameCallback([&](int) {
+    if (taken || attack.state != "RANDOM" || attack.ind < 3) return;
+    taken = shotTaken(out, "minigame-shoot-out-attack.png");
+    pf::headless::keyPress(pf::VK_ESCAPE);
+  });
+  pf::headless::setFrameLimit(pf::headless::frameCount() + 1200);
+  attack.mainLoop(&remis);
+  pf::headless::setFrameCallback(nullptr);
   mainGame.reset();
-  return ok;
+  return ok && taken;
 }

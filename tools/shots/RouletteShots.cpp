@@ -1,7 +1,6 @@
 // The two roulettes over a level of the campaign, each through its real modal loop: the event
 // roulette dropping in, spinning and showing the picked penalty kick, and the opponent-attack
 // roulette spinning and showing a save.
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,10 +53,8 @@ void dealLevel() {
   }
 }
 
-bool saved(const std::string& out, const std::string& file) {
-  const bool ok = pf::headless::saveScreenPng(out + "/" + file);
-  std::printf("%s/%s\n", out.c_str(), file.c_str());
-  return ok;
+bool saved(const std::string& out, const std::string& file, Motion motion = Motion::still) {
+  return shotTaken(out, file, motion);
 }
 
 // One showing: a picture while it spins, "stop" once the outcome titled `wanted` is on show

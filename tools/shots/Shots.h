@@ -27,10 +27,25 @@ struct ShotRegistrar {
   static ShotRegistrar PD_SHOT_CAT(registrar_, name)(#name, PD_SHOT_CAT(shot_, name)); \
   static bool PD_SHOT_CAT(shot_, name)(const std::string& out)
 
+class TextFitCheck;
+
+// How the shots run: with pictures (the picture tool) or only measuring (the suite's text-fit
+// check, which draws no pixel), and the check that looks at every picture taken, if any.
+struct ShotRun {
+  bool pictures = true;
+  TextFitCheck* check = nullptr;
+};
+ShotRun& shotRun();
+
 // Restarts the headless backend with a 1024 x 768 window, the drawing state reset and a fresh
 // mouse; every shot starts with it.
 void startShot();
+// Whether a picture shows a screen at rest or in motion (its texts may then cross the edges).
+enum class Motion { still, moving };
 // Presents the frame and saves it as out/file; false (with a line on standard error) on failure.
-bool savedShot(const std::string& out, const std::string& file);
+bool savedShot(const std::string& out, const std::string& file, Motion motion = Motion::still);
+// Saves the frame presented last as out/file: for shots that take their picture inside a frame,
+// from the frame callback. The text-fit check looks at it too.
+bool shotTaken(const std::string& out, const std::string& file, Motion motion = Motion::still);
 // The repository's folder, for files that do not ship with the game.
 std::string sourceFolder();

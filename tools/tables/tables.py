@@ -75,10 +75,16 @@ TEXTS = {
 # Geometry the screens' code fixes.
 
 GROUP_PANEL_AT = (79, 92)
-GROUP_PANEL = (866, 496)   # the picture; its visible box starts 8 pixels lower
-GROUP_TOP_MARGIN = 8
+GROUP_PANEL = (866, 496)   # the picture; its visible box starts 14 pixels lower
+GROUP_TOP_MARGIN = 14
+# The tabs are drawn at y 56 and their labels at y 71 in the 24 pixel font, whose letters reach
+# down to y 100: the tabs run down to the panel (the picked one into it), the others' faces begin
+# a few rows down their pictures.
+TABS_Y = 56
+LABEL_Y, LABEL_SIZE = 71, 24
 TAB_W = 102
-TAB_PICKED_H, TAB_NORMAL_H = 48, 40
+TAB_PICKED_H, TAB_NORMAL_H = 54, 48
+TAB_NORMAL_TOP = 8
 BRACKET_AT = (79, 50)
 BRACKET_PANEL = (866, 600)
 BRACKET_TOP_MARGIN = 50
@@ -93,7 +99,10 @@ SLOT_RIGHT = {1: 306, 2: 516, 3: 714, 4: 866}
 TROPHY_AT = (906, 382)
 
 PANEL_BOX = (480, 364)   # a result panel's visible box, centred on (512, 384)
-PANEL_PAD = 46           # room around it for badges and shadows
+PANEL_PAD = 72           # room around it for badges and shadows
+# The badge on a panel's upper edge stands this far above it, clear of the title at y 240.
+BADGE_Y = PANEL_PAD - 18
+TITLE_Y, TITLE_FONT = 240, ("gfx", "fonts", "font.ttf")
 
 
 def save_png(im, rel):
@@ -227,9 +236,12 @@ def result_panel(kind):
         ring = (C.GOLD, C.GOLD_DARK) if kind == "faza" else ((236, 240, 236), (150, 160, 154))
         badge = S.ball_badge(34, ring[0], ring[1])
     cx = im.width // 2
+    lowest = 0  # the lowest row of the decorations on the upper edge
     if kind == "faza":
         ring = S.wreath(50)
-        im.alpha_composite(ring, (cx - ring.width // 2, PANEL_PAD + 2 - ring.height // 2))
+        at = BADGE_Y - ring.height // 2
+        im.alpha_composite(ring, (cx - ring.width // 2, at))
+        lowest = max(lowest, at + ring.getchannel("A").getbbox()[3])
     if kind == "cup":
         c2 = D.Canvas(im.width, im.height)
         c2.im = im.resize((im.width * D.SS, im.height * D.SS))
@@ -237,9 +249,22 @@ def result_panel(kind):
             D.star(c2, cx + dx, PANEL_PAD + 2 - (4 if dx == 0 else 0), r + 2, C.GOLD_DARK + (255,))
             D.star(c2, cx + dx, PANEL_PAD + 2 - (4 if dx == 0 else 0), r, (255, 222, 100, 255))
         im = c2.result()
+        lowest = PANEL_PAD + 2 + 15
     if badge is not None:
-        im.alpha_composite(badge, (cx - badge.width // 2, PANEL_PAD - badge.height // 2 + 2))
+        at = BADGE_Y - badge.height // 2
+        im.alpha_composite(badge, (cx - badge.width // 2, at))
+        lowest = max(lowest, at + badge.getchannel("A").getbbox()[3])
+    check_title_clear(kind, im, lowest)
     return im
+
+
+def check_title_clear(kind, im, lowest):
+    """The decorations end above the letters of the screen's title."""
+    f = ImageFont.truetype(C.content(*TITLE_FONT), 24)
+    top = TITLE_Y + min(f.getbbox(t, anchor="la")[1] for t in ("Th", "Mk", "Ch"))
+    on_screen = 384 - im.height // 2 + lowest
+    if on_screen > top - 6:
+        raise SystemExit(f"the {kind} panel's badge reaches down to y {on_screen}, onto its title")
 
 
 def continue_button():
@@ -299,10 +324,34 @@ def tab(picked):
         c.rrect(2, 2, TAB_W - 2, h + 14, 10, fill=PAPER + (255,))
         C.glazed(c, lambda g: g.rect(6, 4, TAB_W - 6, 7, C.GOLD + (120,)))
     else:
-        c.rrect(0, 0, TAB_W, h, 10, fill=(150, 172, 154, 255))
-        c.rrect(1.5, 1.5, TAB_W - 1.5, h - 1.5, 9, fill=(250, 252, 248, 255))
-        C.glazed(c, lambda g: g.rrect(4, 3, TAB_W - 4, h * 0.45, 7, fill=(255, 255, 255, 60)))
+        t = TAB_NORMAL_TOP
+        c.rrect(0, t, TAB_W, h, 10, fill=(150, 172, 154, 255))
+        c.rrect(1.5, t + 1.5, TAB_W - 1.5, h - 1.5, 9, fill=(250, 252, 248, 255))
+        C.glazed(c, lambda g: g.rrect(4, t + 3, TAB_W - 4, t + (h - t) * 0.45, 7, fill=(255, 255, 255, 60)))
     return c.result()
+
+
+def check_tab_labels(labels):
+    """Every tab label, shadow included, inside its tab and clear of the panel below."""
+    f = C.font(LABEL_SIZE)
+    panel_top = GROUP_PANEL_AT[1] + GROUP_TOP_MARGIN
+    for label in labels:
+        x0, y0, x1, y1 = f.getbbox(label, anchor="la")
+        w = f.getlength(label)
+        left = TAB_W / 2 - int(w) // 2
+        if left + x0 < 4 or left + x1 + 1 > TAB_W - 4:
+            raise SystemExit(f"tab label too wide: {label!r}")
+        if LABEL_Y + y0 < TABS_Y + TAB_NORMAL_TOP + 4 or LABEL_Y + y1 + 1 > min(TABS_Y + TAB_NORMAL_H, panel_top) - 1:
+            raise SystemExit(f"tab label does not fit its tab: {label!r}")
+
+
+def check_bracket_names(names):
+    """Every team name inside the bracket's name boxes of every round, with room to spare."""
+    f = C.font(LABEL_SIZE)
+    for name in names:
+        for r, (x, _, _, _) in BRACKET.items():
+            if x + f.getbbox(name, anchor="la")[2] + 1 > SLOT_RIGHT[r] - 8:
+                raise SystemExit(f"team name too wide for round {r} of the bracket: {name!r}")
 
 
 def paper_panel(w, h, top_margin, radius=16):
@@ -472,6 +521,11 @@ def main():
         C.write_text(C.content(rel), lines)
 
     # Tables screen.
+    with open(C.content("txt", "grupy.txt"), encoding="latin-1") as f:
+        groups = [line.rstrip("\n") for line in f if line.strip()]
+    check_tab_labels([TEXTS["txt/tabele.txt"][15] + g for g in groups])
+    with open(C.content("txt", "teams.txt"), encoding="latin-1") as f:
+        check_bracket_names(f.read().split("\n")[0::2])
     g = "gfx/gui/tabele/"
     save_jpg(tables_back(), g + "back.jpg")
     save_png(tab(True), g + "tab_picked.png")
