@@ -63,15 +63,12 @@ const Kernels& kernels() { return choice().sets[choice().level]; }
 
 template <bool Linear, int Blend, bool Plain>
 void scanImage(const ImageJob& job) {
-  const int64_t du = roundToInt64(job.inverse.a * kTexelUnit), dv = roundToInt64(job.inverse.c * kTexelUnit);
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo, hi;
-    double fu, fv;
-    if (!job.span(py, lo, hi, fu, fv)) continue;
-    int64_t u, v;
-    job.start(fu, fv, u, v);
+  for (int py = job.firstRow(); py < job.endRow(); ++py) {
+    Run r;
+    if (!job.run(py, r)) continue;
     uint32_t* row = job.row(py);
-    for (int px = lo; px < hi; ++px, u += du, v += dv) {
+    int64_t u = r.u, v = r.v;
+    for (int px = r.lo; px < r.hi; ++px, u += job.du, v += job.dv) {
       const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
       put<Blend, Plain>(row[px], s, job.factors);
     }
@@ -93,12 +90,11 @@ ScanFn scanFor(int blend) {
 // An opaque picture placed upright on whole pixels: its rows are copied as they are.
 void copyRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo, hi;
-    double u, v;
-    if (!job.span(py, lo, hi, u, v)) continue;
-    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx);
-    std::memcpy(job.row(py) + lo, from, static_cast<size_t>(hi - lo) * 4);
+  for (int py = job.firstRow(); py < job.endRow(); ++py) {
+    Run r;
+    if (!job.run(py, r)) continue;
+    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx);
+    std::memcpy(job.row(py) + r.lo, from, static_cast<size_t>(r.hi - r.lo) * 4);
   }
 }
 
@@ -170,10 +166,11 @@ void rasterClear(const Surface& s, const PixelBox& clip, int r, int g, int b) {
 }
 
 void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
-                 const Paint& paint, const PixelBox& clip) {
+                 const Paint& paint, const PixelBox& clip, const PixelBox& limit) {
   ImageJob job;
   job.rows = imageCover(m, src, clip);
-  if (job.rows.empty()) return;
+  job.limit = limit;
+  if (job.rows.intersect(limit).empty()) return;
   const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, picture.height), 0, picture.frames - 1);
   job.pixels = s.pixels;
   job.width = s.width;
@@ -182,7 +179,7 @@ void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, co
   job.frameTop = static_cast<double>(frame) * picture.height;
   job.sampler = {picture.pixels.data() + frame * picture.frameSize() + picture.stride() + 1, picture.stride()};
   job.factors = factorsOf(paint);
-  job.prepareSpans();
+  job.prepare();
   // Upright at scale 1 on whole pixels every sample hits a texel centre: smoothing changes nothing.
   const bool aligned = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
                        m.ty == std::floor(m.ty);
@@ -199,8 +196,7 @@ void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, co
   }
   const bool linear = !aligned && smooth;
   // At scale 1 upright the texel position steps by exactly one texel and never down the picture.
-  const bool shifted = linear && roundToInt64(job.inverse.a * kTexelUnit) == int64_t{1} << 32 &&
-                       roundToInt64(job.inverse.c * kTexelUnit) == 0;
+  const bool shifted = linear && job.du == int64_t{1} << 32 && job.dv == 0;
   if (shifted && blends) {
     kernels().shifted[light][plain](job);
     return;

@@ -180,7 +180,8 @@ class SoftwareCanvas final : public Canvas {
       case Command::Picture: {
         Affine m;
         m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
-        rasterImage(s, *c.picture, c.key.smooth != 0, {g[0], g[1], g[2], g[3]}, m, c.paint(), c.clip());
+        rasterImage(s, *c.picture, c.key.smooth != 0, {g[0], g[1], g[2], g[3]}, m, c.paint(), c.clip(),
+                    {0, 0, width(), height()});
         break;
       }
       case Command::Rect: rasterRect(s, g[0], g[1], g[2], g[3], c.paint(), c.clip()); break;

@@ -262,4 +262,35 @@ TEST_P(GfxBlendModel, EveryDrawLightsThePixelsTheModelWorksOut) {
   }
 }
 
+// Part of a picture drawn inside a limit is, pixel for pixel, that part of the whole picture: the
+// canvas draws again only where a frame changed, and must come out as if it drew everything.
+TEST_P(GfxBlendModel, APartDrawnInsideALimitIsThatPartOfTheWhole) {
+  if (GetParam() >= pf::detail::rasterLevels()) GTEST_SKIP() << "not on this processor";
+  const RasterLevel level(GetParam());
+  Draws draws;
+  std::vector<uint32_t> before(kW * kH + pf::detail::kSparePixels), whole, part;
+  for (int n = 0; n < 1500; ++n) {
+    for (size_t i = 0; i < kW * kH; ++i) before[i] = kOpaque | static_cast<uint32_t>(draws.between(0, 0xffffff));
+    whole = part = before;
+    pf::ImagePtr image = draws.picture();
+    pf::detail::Premultiplied picture;
+    picture.build(*image);
+    const TexelBox src{0, 0, static_cast<double>(image->width()), static_cast<double>(image->height())};
+    const Affine m = draws.placement();
+    const Paint paint = draws.paint();
+    const PixelBox clip = draws.clip();
+    const int x0 = draws.between(0, kW - 1), y0 = draws.between(0, kH - 1);
+    const PixelBox limit{x0, y0, draws.between(x0, kW), draws.between(y0, kH)};
+    const bool smooth = (image->flags & pf::IMG_FILTERED) != 0;
+    pf::detail::rasterImage({whole.data(), kW, kH}, picture, smooth, src, m, paint, clip, {0, 0, kW, kH});
+    pf::detail::rasterImage({part.data(), kW, kH}, picture, smooth, src, m, paint, clip, limit);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const size_t i = static_cast<size_t>(y) * kW + x;
+        const bool inside = x >= limit.x0 && x < limit.x1 && y >= limit.y0 && y < limit.y1;
+        ASSERT_EQ(part[i], inside ? whole[i] : before[i]) << "draw " << n << ", pixel (" << x << ", " << y << ")";
+      }
+  }
+}
+
 }  // namespace

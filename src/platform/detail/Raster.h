@@ -40,9 +40,11 @@ PixelBox imageCover(const Affine& m, const TexelBox& src, const PixelBox& clip);
 
 void rasterClear(const Surface& s, const PixelBox& clip, int r, int g, int b);
 // The texels `src` of the stacked frames, placed by `m` (texel to canvas), sampled smoothly when
-// `smooth` and the placement is not upright on whole pixels.
+// `smooth` and the placement is not upright on whole pixels; only the pixels inside `limit`, each
+// exactly as drawing the whole picture inside the clip would make it. (The shapes below have no
+// texels to sample: their clip is the limit.)
 void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
-                 const Paint& paint, const PixelBox& clip);
+                 const Paint& paint, const PixelBox& clip, const PixelBox& limit);
 void rasterRect(const Surface& s, double x0, double y0, double x1, double y1, const Paint& paint,
                 const PixelBox& clip);
 void rasterOval(const Surface& s, double x0, double y0, double x1, double y1, const Paint& paint,

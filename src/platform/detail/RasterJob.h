@@ -11,6 +11,10 @@
 #include "platform/detail/Affine.h"
 #include "platform/detail/Canvas.h"
 
+// The steps of every row are inlined into the blends, so they are built for the blends'
+// instruction set too.
+#define PD_RASTER_INLINE inline __attribute__((always_inline))
+
 namespace pf::detail::raster {
 
 constexpr uint32_t kOpaque = 0xff000000u;
@@ -95,7 +99,7 @@ constexpr int64_t kHalfTexel = int64_t{1} << 31;
 
 // std::llround without the call into the maths library (half away from zero; x - trunc(x) is
 // exact for every double).
-inline int64_t roundToInt64(double x) {
+PD_RASTER_INLINE int64_t roundToInt64(double x) {
   const double whole = std::trunc(x);
   const double part = x - whole;
   auto r = static_cast<int64_t>(whole);
@@ -145,15 +149,23 @@ struct Sampler {
   }
 };
 
+// The pixels of one row that a picture covers, and the fixed-point texel position at the first.
+struct Run {
+  int lo = 0, hi = 0;
+  int64_t u = 0, v = 0;
+};
+
 struct ImageJob {
   uint32_t* pixels;
   int width;
   Affine inverse;
   TexelBox src;
   double frameTop;  // texel row of the frame's first row in the stacked buffer
-  PixelBox rows;
+  PixelBox rows;    // the cover inside the clip: where a row's texel positions start from
+  PixelBox limit;   // the pixels to draw; the picture is the same inside it as drawn whole
   Sampler sampler;
   Factors factors;
+  int64_t du = 0, dv = 0;  // the texel position's steps along a row
 
   // Without a turn u does not change down the picture, so where a row starts and ends in u is
   // the same on every row and is worked out once.
@@ -161,7 +173,9 @@ struct ImageJob {
   double rowU = 0;
   int spanLo = 0, spanHi = 0;
 
-  void prepareSpans() {
+  void prepare() {
+    du = roundToInt64(inverse.a * kTexelUnit);
+    dv = roundToInt64(inverse.c * kTexelUnit);
     sameSpans = inverse.b == 0;
     if (!sameSpans) return;
     // As rowSpan works it out: the term of the row is a zero.
@@ -169,26 +183,39 @@ struct ImageJob {
     spanLo = rows.x0, spanHi = rows.x1;
     narrowSpan(rowU, inverse.a, src.u0, src.u1, spanLo, spanHi);
   }
-  // rowSpan for row py of the rows to draw.
-  bool span(int py, int& lo, int& hi, double& u, double& v) const {
-    lo = rows.x0, hi = rows.x1;
-    if (!sameSpans) return rowSpan(inverse, src, py, lo, hi, u, v);
-    const double v0 = inverse.c * 0.5 + inverse.d * (py + 0.5) + inverse.ty;
-    lo = spanLo, hi = spanHi;
-    narrowSpan(v0, inverse.c, src.v0, src.v1, lo, hi);
-    if (lo >= hi) return false;
-    u = rowU + inverse.a * lo;
-    v = v0 + inverse.c * lo;
-    return true;
+  int firstRow() const { return std::max(rows.y0, limit.y0); }
+  int endRow() const { return std::min(rows.y1, limit.y1); }
+
+  // Row py as drawing the whole picture inside the clip works it out (rowSpan, then the texel
+  // position at the first pixel in fixed point), then cut to the limit, stepping the position
+  // on as the row's pixels would.
+  PD_RASTER_INLINE bool run(int py, Run& r) const {
+    int lo = rows.x0, hi = rows.x1;
+    double fu, fv;
+    if (sameSpans) {
+      const double v0 = inverse.c * 0.5 + inverse.d * (py + 0.5) + inverse.ty;
+      lo = spanLo, hi = spanHi;
+      narrowSpan(v0, inverse.c, src.v0, src.v1, lo, hi);
+      if (lo >= hi) return false;
+      fu = rowU + inverse.a * lo;
+      fv = v0 + inverse.c * lo;
+    } else if (!rowSpan(inverse, src, py, lo, hi, fu, fv)) {
+      return false;
+    }
+    r.u = roundToInt64(fu * kTexelUnit);
+    r.v = roundToInt64((fv - frameTop) * kTexelUnit);
+    if (lo < limit.x0) {
+      const int64_t skip = limit.x0 - lo;
+      r.u += skip * du;
+      r.v += skip * dv;
+      lo = limit.x0;
+    }
+    r.lo = lo;
+    r.hi = std::min(hi, limit.x1);
+    return r.lo < r.hi;
   }
 
   uint32_t* row(int py) const { return pixels + static_cast<size_t>(py) * width; }
-  // The fixed-point texel position of the centre of the row's first pixel, as every path works
-  // it out, so they all sample alike.
-  void start(double fu, double fv, int64_t& u, int64_t& v) const {
-    u = roundToInt64(fu * kTexelUnit);
-    v = roundToInt64((fv - frameTop) * kTexelUnit);
-  }
 };
 
 using ScanFn = void (*)(const ImageJob&);

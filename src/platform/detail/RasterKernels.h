@@ -41,11 +41,11 @@ PD_VECTOR_INLINE Lanes8 alpha8(const Lanes8& s) {
 PD_VECTOR_INLINE Lanes8 splat8(uint32_t x) { return Lanes8{} + static_cast<uint16_t>(x); }
 // The paint's factors for blue, green, red and alpha, for each of the eight pixels.
 PD_VECTOR_INLINE Lanes8 tint8(const Factors& f) {
+  const uint64_t pixel = uint64_t{f.b} | uint64_t{f.g} << 16 | uint64_t{f.r} << 32 | uint64_t{f.a} << 48;
+  typedef uint64_t Pixels8 __attribute__((vector_size(64)));
+  const Pixels8 all = Pixels8{} + pixel;
   Lanes8 t;
-  for (int i = 0; i < 32; i += 4) {
-    t[i] = static_cast<uint16_t>(f.b), t[i + 1] = static_cast<uint16_t>(f.g);
-    t[i + 2] = static_cast<uint16_t>(f.r), t[i + 3] = static_cast<uint16_t>(f.a);
-  }
+  std::memcpy(&t, &all, sizeof t);
   return t;
 }
 // over() and addSaturated() channel by channel.
@@ -66,16 +66,18 @@ struct DirectTexels {
 struct ShiftedTexels {
   const uint32_t* top;  // the upper left texel of the run's first pixel
   int stride;
-  uint16_t fu, fv;
+  Lanes8 up, down, left, right;  // the weights of the texels above, below, left and right
+
+  PD_VECTOR_INLINE ShiftedTexels(const uint32_t* t, int rowStride, uint32_t fu, uint32_t fv)
+      : top(t), stride(rowStride), up(splat8(256 - fv)), down(splat8(fv)), left(splat8(256 - fu)), right(splat8(fu)) {}
 
   PD_VECTOR_INLINE bool eight(int k, int, Lanes8& s) const {
     const uint32_t* t = top + k;
     const Bytes8 ul = bytes8(t), ur = bytes8(t + 1), ll = bytes8(t + stride), lr = bytes8(t + 1 + stride);
     if (allClear(ul | ur | ll | lr)) return false;
-    const Lanes8 up = splat8(256u - fv), down = splat8(fv);
-    const Lanes8 left = (widen8(ul) * up + widen8(ll) * down) >> 8;
-    const Lanes8 right = (widen8(ur) * up + widen8(lr) * down) >> 8;
-    s = (left * splat8(256u - fu) + right * splat8(fu)) >> 8;
+    const Lanes8 l = (widen8(ul) * up + widen8(ll) * down) >> 8;
+    const Lanes8 r = (widen8(ur) * up + widen8(lr) * down) >> 8;
+    s = (l * left + r * right) >> 8;
     return true;
   }
 };
@@ -127,7 +129,7 @@ PD_VECTOR_INLINE void storeSome(uint32_t* p, const Lanes8& v, int count) {
 // the sources are tinted first unless the paint is plain. A run's last pixels are worked out
 // eight wide too and only those of the run stored.
 template <int Blend, bool Plain, typename Texels>
-void blendRun(uint32_t* to, int n, const Texels& texels, const Lanes8& tint) {
+PD_VECTOR_INLINE void blendRun(uint32_t* __restrict to, int n, const Texels& texels, const Lanes8& tint) {
   for (int k = 0; k < n; k += kStep) {
     const int count = std::min(kStep, n - k);
     Lanes8 s;
@@ -157,12 +159,11 @@ template <int Blend, bool Plain>
 void blendRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
   const Lanes8 tint = tint8(job.factors);
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo, hi;
-    double u, v;
-    if (!job.span(py, lo, hi, u, v)) continue;
-    const DirectTexels texels{job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx)};
-    blendRun<Blend, Plain>(job.row(py) + lo, hi - lo, texels, tint);
+  for (int py = job.firstRow(); py < job.endRow(); ++py) {
+    Run r;
+    if (!job.run(py, r)) continue;
+    const DirectTexels texels{job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx)};
+    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
   }
 }
 
@@ -170,17 +171,13 @@ void blendRows(const ImageJob& job) {
 template <int Blend, bool Plain>
 void blendShiftedRows(const ImageJob& job) {
   const Lanes8 tint = tint8(job.factors);
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo, hi;
-    double fu, fv;
-    if (!job.span(py, lo, hi, fu, fv)) continue;
-    int64_t u, v;
-    job.start(fu, fv, u, v);
-    u -= kHalfTexel;
-    v -= kHalfTexel;
-    const ShiftedTexels texels{job.sampler.origin + (v >> 32) * job.sampler.stride + (u >> 32), job.sampler.stride,
-                               static_cast<uint16_t>((u >> 24) & 255), static_cast<uint16_t>((v >> 24) & 255)};
-    blendRun<Blend, Plain>(job.row(py) + lo, hi - lo, texels, tint);
+  for (int py = job.firstRow(); py < job.endRow(); ++py) {
+    Run r;
+    if (!job.run(py, r)) continue;
+    const int64_t u = r.u - kHalfTexel, v = r.v - kHalfTexel;
+    const ShiftedTexels texels(job.sampler.origin + (v >> 32) * job.sampler.stride + (u >> 32), job.sampler.stride,
+                               static_cast<uint32_t>((u >> 24) & 255), static_cast<uint32_t>((v >> 24) & 255));
+    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
   }
 }
 
@@ -188,17 +185,13 @@ void blendShiftedRows(const ImageJob& job) {
 template <int Blend, bool Plain>
 void blendGatheredRows(const ImageJob& job) {
   const Lanes8 tint = tint8(job.factors);
-  const int64_t du = roundToInt64(job.inverse.a * kTexelUnit), dv = roundToInt64(job.inverse.c * kTexelUnit);
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo, hi;
-    double fu, fv;
-    if (!job.span(py, lo, hi, fu, fv)) continue;
-    GatheredTexels texels{job.sampler.origin, job.sampler.stride, 0, 0, du, dv};
-    job.start(fu, fv, texels.u, texels.v);
-    blendRun<Blend, Plain>(job.row(py) + lo, hi - lo, texels, tint);
+  for (int py = job.firstRow(); py < job.endRow(); ++py) {
+    Run r;
+    if (!job.run(py, r)) continue;
+    const GatheredTexels texels{job.sampler.origin, job.sampler.stride, r.u, r.v, job.du, job.dv};
+    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
   }
 }
-
 
 template <int Blend>
 void fillSpan(uint32_t* row, int lo, int hi, uint32_t s) {
