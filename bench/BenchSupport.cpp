@@ -69,6 +69,7 @@ void timeFrames(benchmark::State& state, const std::function<void()>& frame, con
     const Clock::time_point start = Clock::now();
     pf::cls();
     frame();
+    pf::headless::finishDrawing();
     const Clock::time_point end = Clock::now();
     allocations += allocationCount() - before;
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());

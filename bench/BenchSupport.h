@@ -24,8 +24,8 @@ long long allocationCount();
 std::string largestLevel();
 
 // The benchmark loop of one screen: each iteration clears the picture and runs `frame` (the
-// screen's update and draw), timed, then presents it untimed, as the screen's loop does, so the
-// clock moves on a frame. `between`, when set, runs untimed before each frame (scripted input,
+// screen's update and draw) and the canvas's pixel work for it, timed, then presents it untimed,
+// as the screen's loop does, so the clock moves on a frame. `between`, when set, runs untimed before each frame (scripted input,
 // or starting the screen over once it has run its course). Register with UseManualTime(). The
 // counter "allocs" is what a frame allocates on average.
 void timeFrames(benchmark::State& state, const std::function<void()>& frame,

@@ -84,6 +84,7 @@ struct Scene {
     pf::cls();
     mainGame->update();
     mainGame->draw();
+    pf::headless::finishDrawing();
   }
 };
 

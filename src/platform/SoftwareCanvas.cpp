@@ -1,10 +1,12 @@
 // The canvas on the CPU. Most frames repeat most of the one before: the same background, the same
-// cards at rest, the same panels, and only then what moves. So every frame that starts by
-// clearing the whole canvas is kept as a record of its draws, and the draws that repeat the last
-// frame's, from the clear on, are not drawn again: the picture they made is kept (the canvas
-// itself when nothing else was drawn since, or a copy taken where the last frames parted), and
-// the first draw that differs starts from it. The picture is the one drawing everything would
-// give, to the bit.
+// cards at rest, the same panels, and here and there something that moves. So a frame that starts
+// by clearing the whole canvas is recorded, draw by draw, and drawn only when it is presented or
+// read: the draws are matched with the last frame's, and only where an unmatched draw (a new one
+// or one that is gone) lies is the canvas drawn again, with every draw of the frame that touches
+// it, in order. Everywhere else the last frame's picture is this frame's already. A copy of the
+// picture after the draws that the last frames begin with spares drawing those again. What the
+// canvas shows is, to the bit, what drawing everything would give: each pixel depends only on the
+// draws that cover it, in their order, and those are the same.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "platform/detail/Canvas.h"
 #include "platform/detail/Raster.h"
+#include "platform/detail/TileMask.h"
 #include "platform/detail/Video.h"
 
 namespace pf::detail {
@@ -21,6 +24,8 @@ namespace {
 constexpr uint32_t kOpaque = 0xff000000u;
 // A frame that never clears would make its record grow without end; past this it is dropped.
 constexpr size_t kMaxRecord = 50000;
+// Drawing again where more than this share of the canvas changed costs more than drawing it all.
+constexpr double kRedrawAll = 0.6;
 
 // One draw, complete enough to be drawn again and compared bit by bit with another.
 struct Command {
@@ -36,8 +41,12 @@ struct Command {
     const void* picture = nullptr;
   } key;
   std::shared_ptr<const Premultiplied> picture;  // keeps the texels of a picture draw
+  PixelBox cover;                                // every pixel it may change
+  uint64_t hash = 0;
 
-  bool operator==(const Command& o) const { return std::memcmp(&key, &o.key, sizeof key) == 0; }
+  bool operator==(const Command& o) const {
+    return hash == o.hash && std::memcmp(&key, &o.key, sizeof key) == 0;
+  }
 
   static Command of(Kind kind, const Paint& paint, const PixelBox& clip) {
     Command c;
@@ -46,6 +55,13 @@ struct Command {
     c.key.paint[0] = paint.r, c.key.paint[1] = paint.g, c.key.paint[2] = paint.b, c.key.paint[3] = paint.a;
     c.key.paint[4] = paint.blend;
     return c;
+  }
+  void seal() {
+    uint64_t words[sizeof(Key) / 8];
+    std::memcpy(words, &key, sizeof key);
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (uint64_t w : words) h = (h ^ w) * 0xff51afd7ed558ccdull;
+    hash = h ^ (h >> 29);
   }
   PixelBox clip() const { return {key.clip[0], key.clip[1], key.clip[2], key.clip[3]}; }
   Paint paint() const {
@@ -69,13 +85,25 @@ std::shared_ptr<const Premultiplied> premultipliedOf(Image& image) {
   return t.premultiplied;
 }
 
+// The pixels of a shape's box [x0, x1) x [y0, y1) and a margin: more than it may change.
+PixelBox shapeCover(double x0, double y0, double x1, double y1, const PixelBox& clip) {
+  const PixelBox box{clampToInt(std::floor(std::min(x0, x1))) - 1, clampToInt(std::floor(std::min(y0, y1))) - 1,
+                     clampToInt(std::ceil(std::max(x0, x1))) + 2, clampToInt(std::ceil(std::max(y0, y1))) + 2};
+  return box.intersect(clip);
+}
+
+bool overlap(const PixelBox& a, const PixelBox& b) { return !a.intersect(b).empty(); }
+
 class SoftwareCanvas final : public Canvas {
  public:
   SoftwareCanvas(int width, int height)
       : Canvas(width, height),
         area(static_cast<size_t>(width) * height),
         pixels(area + kSparePixels, kOpaque),
-        last(area, kOpaque) {}
+        last(area, kOpaque) {
+    changed.resize(width, height);
+    damage.resize(width, height);
+  }
 
   ~SoftwareCanvas() override {
     if (stream && streamGeneration == liveRendererGeneration()) SDL_DestroyTexture(stream);
@@ -84,16 +112,18 @@ class SoftwareCanvas final : public Canvas {
   void clear(const PixelBox& clip, int r, int g, int b) override {
     Paint p;
     p.r = r, p.g = g, p.b = b, p.blend = BLEND_SOLID;
-    const bool whole = clip.x0 <= 0 && clip.y0 <= 0 && clip.x1 >= width() && clip.y1 >= height();
-    if (whole) startRecord();
-    submit(Command::of(Command::Clear, p, clip));
+    if (clip.x0 <= 0 && clip.y0 <= 0 && clip.x1 >= width() && clip.y1 >= height()) startFrame();
+    Command c = Command::of(Command::Clear, p, clip);
+    c.cover = clip;
+    submit(std::move(c));
   }
 
   void drawImage(Image& image, const TexelBox& src, const Affine& m, const Paint& paint,
                  const PixelBox& clip) override {
-    // A draw that lights no pixel leaves no trace, in the picture or in the record.
-    if (imageCover(m, src, clip).empty()) return;
     Command c = Command::of(Command::Picture, paint, clip);
+    // A draw that lights no pixel leaves no trace, in the picture or in the record.
+    c.cover = imageCover(m, src, clip);
+    if (c.cover.empty()) return;
     c.picture = premultipliedOf(image);
     c.key.picture = c.picture.get();
     c.key.smooth = (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;
@@ -114,17 +144,25 @@ class SoftwareCanvas final : public Canvas {
     submit(shape(Command::Line, x1, y1, x2, y2, paint, clip));
   }
 
+  void finish() override { draw(); }
+
   void keepFrame() override {
-    catchUp();
-    // A frame that changed nothing is the kept one already, and need not reach the window again.
-    if (!changedSinceKept) return;
-    std::memcpy(last.data(), pixels.data(), area * sizeof(uint32_t));
-    changedSinceKept = false;
+    draw();
+    // Only what changed since the last frame kept is copied; a frame that changed nothing is the
+    // kept one already, and need not reach the window again.
+    if (changed.empty()) return;
+    changed.forEachRun([&](const PixelBox& b) {
+      for (int y = b.y0; y < b.y1; ++y) {
+        const size_t at = static_cast<size_t>(y) * width() + b.x0;
+        std::memcpy(last.data() + at, pixels.data() + at, static_cast<size_t>(b.x1 - b.x0) * 4);
+      }
+    });
+    changed.clear();
     ++lastVersion;
   }
 
   void read(bool lastFrame, const PixelBox& box, uint8_t* rgba) override {
-    if (!lastFrame) catchUp();
+    if (!lastFrame) draw();
     const std::vector<uint32_t>& from = lastFrame ? last : pixels;
     for (int y = box.y0; y < box.y1; ++y) {
       const uint32_t* p = from.data() + static_cast<size_t>(y) * width();
@@ -159,126 +197,221 @@ class SoftwareCanvas final : public Canvas {
   }
 
  private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
   static Command shape(Command::Kind kind, double x0, double y0, double x1, double y1, const Paint& paint,
                        const PixelBox& clip) {
     Command c = Command::of(kind, paint, clip);
     c.key.geometry[0] = x0, c.key.geometry[1] = y0, c.key.geometry[2] = x1, c.key.geometry[3] = y1;
+    c.cover = shapeCover(x0, y0, x1, y1, clip);
     return c;
   }
 
+  PixelBox whole() const { return {0, 0, width(), height()}; }
   Surface surface() { return {pixels.data(), width(), height()}; }
 
-  void execute(const Command& c) {
+  // The draw, on the pixels inside `limit` only.
+  void execute(const Command& c, const PixelBox& limit) {
     const Surface s = surface();
     const double* g = c.key.geometry;
+    const PixelBox clip = c.clip().intersect(limit);
     switch (c.key.kind) {
       case Command::Clear: {
         const Paint p = c.paint();
-        rasterClear(s, c.clip(), p.r, p.g, p.b);
+        rasterClear(s, clip, p.r, p.g, p.b);
         break;
       }
       case Command::Picture: {
         Affine m;
         m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
-        rasterImage(s, *c.picture, c.key.smooth != 0, {g[0], g[1], g[2], g[3]}, m, c.paint(), c.clip(),
-                    {0, 0, width(), height()});
+        rasterImage(s, *c.picture, c.key.smooth != 0, {g[0], g[1], g[2], g[3]}, m, c.paint(), c.clip(), limit);
         break;
       }
-      case Command::Rect: rasterRect(s, g[0], g[1], g[2], g[3], c.paint(), c.clip()); break;
-      case Command::Oval: rasterOval(s, g[0], g[1], g[2], g[3], c.paint(), c.clip()); break;
-      case Command::Line: rasterLine(s, g[0], g[1], g[2], g[3], c.paint(), c.clip()); break;
+      case Command::Rect: rasterRect(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+      case Command::Oval: rasterOval(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+      case Command::Line: rasterLine(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
     }
-    changedSinceKept = true;
+    changed.add(c.cover.intersect(limit));
   }
 
   // A clear of the whole canvas: the frame before is done, and this one is compared with it.
-  void startRecord() {
+  void startFrame() {
     if (recording) {
-      catchUp();
+      draw();
       previous.swap(current);
-      // The canvas holds all of that frame.
-      canvasAt = previous.size();
+      // draw() left the canvas showing all of that frame.
+      showsPrevious = true;
     } else {
       previous.clear();
-      canvasAt = kUnknown;
+      showsPrevious = false;
+      keptAt = kNone;
     }
     current.clear();
-    recording = repeating = pending = true;
+    drawn = 0;
+    recording = true;
   }
 
   void submit(Command&& c) {
-    if (!recording) {
-      execute(c);
-      canvasAt = kUnknown;
-      return;
-    }
-    const size_t i = current.size();
-    if (i >= kMaxRecord) {
-      catchUp();
+    if (c.cover.empty()) return;
+    if (recording && current.size() >= kMaxRecord) {
+      draw();
       recording = false;
       previous.clear();
       current.clear();
-      keptAt = canvasAt = kUnknown;
-      execute(c);
+      keptAt = kNone;
+    }
+    if (!recording) {
+      execute(c, whole());
+      showsPrevious = false;
       return;
     }
-    if (repeating && i < previous.size() && c == previous[i]) {
-      if (!pending) execute(c);
-      current.push_back(std::move(c));
-      return;
-    }
-    if (repeating) {
-      // The frames part here: keep the picture of what they share.
-      repeating = false;
-      catchUp();
-      if (keptAt != i) {
-        // Past the clear alone, the copy is worth its cost.
-        if (i > 1) {
-          kept.assign(pixels.begin(), pixels.begin() + static_cast<ptrdiff_t>(area));
-          keptAt = i;
-        } else {
-          keptAt = kUnknown;
-        }
-      }
-    }
-    execute(c);
+    c.seal();
     current.push_back(std::move(c));
   }
 
-  // Draws what was passed over, so the canvas shows all the draws of this frame so far.
-  void catchUp() {
-    if (!recording || !pending) return;
-    pending = false;
-    const size_t n = current.size();
-    size_t from = 0;
-    if (canvasAt != kUnknown && canvasAt <= n) {
-      from = canvasAt;
-    } else if (keptAt != kUnknown && keptAt <= n) {
-      std::memcpy(pixels.data(), kept.data(), area * sizeof(uint32_t));
-      changedSinceKept = true;
-      from = keptAt;
+  // Brings the canvas up to all the draws of this frame so far.
+  void draw() {
+    if (!recording || drawn == current.size()) return;
+    const size_t shared = sharedStart();
+    if (drawn == 0) {
+      // The copy is of no use to a frame that parts earlier, nor to those after it.
+      if (keptAt != kNone && keptAt > shared) keptAt = kNone;
+      if (showsPrevious) {
+        redrawChanges(shared);
+      } else {
+        drawAll(0, shared);
+      }
+    } else {
+      // Drawn in part already (read in the middle of the frame, or a frame that goes on over the
+      // one presented): the rest as it comes.
+      drawAll(drawn, shared);
     }
-    for (size_t k = from; k < n; ++k) execute(current[k]);
-    canvasAt = kUnknown;
+    drawn = current.size();
+    showsPrevious = false;
   }
 
-  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+  // How many draws this frame begins with that the last one began with too.
+  size_t sharedStart() const {
+    size_t n = 0;
+    while (n < current.size() && n < previous.size() && current[n] == previous[n]) ++n;
+    return n;
+  }
+
+  // Draws current[from..] whole over the canvas showing the draws before them; from the start,
+  // the kept copy spares the draws it holds. A new copy is kept where this frame parts from the
+  // last one.
+  void drawAll(size_t from, size_t shared) {
+    if (from == 0 && keptAt != kNone) {
+      std::memcpy(pixels.data(), kept.data(), area * sizeof(uint32_t));
+      changed.all();
+      from = keptAt;
+    }
+    for (size_t k = from; k < current.size(); ++k) {
+      // Past the clear alone the copy is worth its cost.
+      if (k == shared && shared > 1 && keptAt != shared) {
+        kept.assign(pixels.begin(), pixels.begin() + static_cast<ptrdiff_t>(area));
+        keptAt = shared;
+      }
+      execute(current[k], whole());
+    }
+  }
+
+  // The canvas shows the last frame: draws again only where this one differs.
+  void redrawChanges(size_t shared) {
+    if (shared == current.size() && shared == previous.size()) return;
+    damage.clear();
+    matchRest(shared);
+    // A copy kept further down the frames' common start than the one at hand is worth drawing
+    // everything once, when the frames have parted at the same place twice running.
+    const bool betterCopy = shared > 1 && (keptAt == kNone || keptAt < shared) && shared == lastShared;
+    lastShared = shared;
+    if (damage.share() > kRedrawAll || betterCopy) {
+      drawAll(0, shared);
+      return;
+    }
+    const size_t from = keptAt == kNone ? 0 : keptAt;
+    runs.clear();
+    damage.forEachRun([&](const PixelBox& b) { runs.push_back(b); });
+    if (from > 0) {
+      for (const PixelBox& b : runs)
+        for (int y = b.y0; y < b.y1; ++y) {
+          const size_t at = static_cast<size_t>(y) * width() + b.x0;
+          std::memcpy(pixels.data() + at, kept.data() + at, static_cast<size_t>(b.x1 - b.x0) * 4);
+        }
+    }
+    for (const PixelBox& b : runs) changed.add(b);
+    for (size_t k = from; k < current.size(); ++k) {
+      const Command& c = current[k];
+      for (const PixelBox& b : runs) {
+        if (b.y0 >= c.cover.y1) break;
+        if (overlap(c.cover, b)) execute(c, b);
+      }
+    }
+  }
+
+  // Pairs this frame's draws after the common start with the last frame's, in order; each draw
+  // left without a partner marks where it lies.
+  void matchRest(size_t shared) {
+    const size_t n = current.size(), m = previous.size();
+    indexPrevious(shared);
+    size_t i = shared;
+    for (size_t j = shared; j < n;) {
+      if (i < m && current[j] == previous[i]) {
+        ++i, ++j;
+        continue;
+      }
+      const size_t k = find(current[j], i);
+      // A partner further on is taken when it is near or the next draws pair up too; the last
+      // frame's draws passed over are gone.
+      if (k != kNone && (k - i <= 8 || (k + 1 < m && j + 1 < n && current[j + 1] == previous[k + 1]))) {
+        for (; i < k; ++i) damage.add(previous[i].cover);
+        continue;
+      }
+      damage.add(current[j].cover);
+      ++j;
+    }
+    for (; i < m; ++i) damage.add(previous[i].cover);
+  }
+
+  // The last frame's draws from `from` on, by hash, each chain in the order of the frame.
+  void indexPrevious(size_t from) {
+    size_t size = 64;
+    while (size < 2 * (previous.size() - from)) size *= 2;
+    heads.assign(size, kNone);
+    nextSame.resize(previous.size());
+    for (size_t i = previous.size(); i-- > from;) {
+      size_t& head = heads[previous[i].hash & (size - 1)];
+      nextSame[i] = head;
+      head = i;
+    }
+  }
+
+  // The first of the last frame's draws at `from` or later that equals c.
+  size_t find(const Command& c, size_t from) const {
+    for (size_t i = heads[c.hash & (heads.size() - 1)]; i != kNone; i = nextSame[i])
+      if (i >= from && previous[i] == c) return i;
+    return kNone;
+  }
 
   size_t area;
   std::vector<uint32_t> pixels;  // and kSparePixels after them
   std::vector<uint32_t> last;
-  bool changedSinceKept = true;
+  TileMask changed;  // since the last frame was kept
 
-  // This frame's draws since its clear, and the last frame's.
+  // This frame's draws since its clear, how many of them are drawn, and the last frame's.
   std::vector<Command> current, previous;
-  bool recording = false;  // this frame started with a clear of the whole canvas
-  bool repeating = false;  // every draw so far repeats the last frame's
-  bool pending = false;    // ... and they are not drawn yet
-  // The canvas shows the first canvasAt draws of the last frame and nothing else, or kUnknown.
-  size_t canvasAt = kUnknown;
+  size_t drawn = 0;
+  bool recording = false;      // this frame started with a clear of the whole canvas
+  bool showsPrevious = false;  // the canvas shows the last frame and nothing else
   // A copy of the picture after the first keptAt draws that the last frames shared.
   std::vector<uint32_t> kept;
-  size_t keptAt = kUnknown;
+  size_t keptAt = kNone;
+  size_t lastShared = kNone;
+
+  // Working space of redrawChanges(), kept to spare allocating it every frame.
+  TileMask damage;
+  std::vector<PixelBox> runs;
+  std::vector<size_t> heads, nextSame;
 
   long long lastVersion = 0;
   SDL_Texture* stream = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,100 @@ TEST(GfxRepeat, EveryFrameShowsWhatDrawingItAfreshShows) {
   EXPECT_FALSE(want[0].picture == want[3].picture);
   EXPECT_FALSE(want[12].picture == want[13].picture);
   EXPECT_FALSE(want[8].picture == want[17].picture);
+}
+
+// A scene that changes a little from frame to frame, the way screens do: pictures move, fade,
+// turn, come and go, change order and change their pixels, most of it standing still. Every frame
+// must show what drawing it on a fresh screen shows.
+struct Item {
+  int picture = 0, kind = 0;  // kind 0 picture, 1 rectangle, 2 oval, 3 line
+  float x = 0, y = 0, turn = 0, scale = 1, alpha = 1;
+  int r = 255, g = 255, b = 255, blend = pf::BLEND_ALPHA;
+};
+
+struct Changing {
+  std::mt19937 random{7};
+  std::vector<pf::ImagePtr> pictures;
+  std::vector<std::vector<int>> looks;  // each picture's seed in each frame
+  std::vector<std::vector<Item>> frames;
+
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
+  float real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+
+  Item item() {
+    Item it;
+    it.picture = between(0, static_cast<int>(pictures.size()) - 1);
+    it.kind = between(0, 9) < 7 ? 0 : between(1, 3);
+    it.x = static_cast<float>(between(-20, 170)) + (between(0, 1) ? real(0, 1) : 0);
+    it.y = static_cast<float>(between(-20, 110)) + (between(0, 1) ? real(0, 1) : 0);
+    it.turn = between(0, 3) == 0 ? real(0, 360) : 0;
+    it.scale = between(0, 3) == 0 ? real(0.5f, 2.5f) : 1;
+    it.alpha = between(0, 2) == 0 ? real(0, 1) : 1;
+    it.r = between(0, 255), it.g = between(0, 255), it.b = between(0, 255);
+    it.blend = between(0, 3) == 0 ? pf::BLEND_LIGHT : pf::BLEND_ALPHA;
+    return it;
+  }
+
+  Changing() {
+    const int sizes[][2] = {{160, 100}, {30, 20}, {12, 12}, {48, 8}, {7, 40}};
+    for (const auto& size : sizes) pictures.push_back(pf::createImage(size[0], size[1], 1, pf::IMG_FILTERED));
+    std::vector<Item> scene;
+    scene.push_back(Item{});  // the background
+    for (int i = 0; i < 12; ++i) scene.push_back(item());
+    std::vector<int> look(pictures.size(), 1);
+    for (int k = 0; k < 240; ++k) {
+      const int changes = between(0, 3) == 0 ? 0 : between(1, 3);
+      for (int c = 0; c < changes && scene.size() > 1; ++c) {
+        const size_t i = static_cast<size_t>(between(1, static_cast<int>(scene.size()) - 1));
+        switch (between(0, 7)) {
+          case 0: scene[i].x += real(-6, 6), scene[i].y += real(-6, 6); break;
+          case 1: scene[i].alpha = real(0, 1); break;
+          case 2: scene.insert(scene.begin() + static_cast<ptrdiff_t>(i), item()); break;
+          case 3: if (scene.size() > 3) scene.erase(scene.begin() + static_cast<ptrdiff_t>(i)); break;
+          case 4: std::swap(scene[i], scene[static_cast<size_t>(between(1, static_cast<int>(scene.size()) - 1))]); break;
+          case 5: scene.insert(scene.begin() + static_cast<ptrdiff_t>(i), scene[i]); break;
+          case 6: look[static_cast<size_t>(between(0, static_cast<int>(pictures.size()) - 1))] = between(1, 3); break;
+          default: scene[i].turn += real(-20, 20); break;
+        }
+      }
+      frames.push_back(scene);
+      looks.push_back(look);
+    }
+  }
+
+  void draw(size_t k) {
+    for (size_t p = 0; p < pictures.size(); ++p) paint(*pictures[p], looks[k][p], p == 0 ? 255 : -1);
+    pf::resetDrawState();
+    pf::cls();
+    for (const Item& it : frames[k]) {
+      pf::setRotation(it.turn);
+      pf::setScale(it.scale, it.scale);
+      pf::setAlpha(it.alpha);
+      pf::setColor(it.r, it.g, it.b);
+      pf::setBlend(it.blend);
+      if (it.kind == 0) pf::drawImage(pictures[static_cast<size_t>(it.picture)], it.x, it.y);
+      if (it.kind == 1) pf::drawRect(it.x, it.y, 25, 14);
+      if (it.kind == 2) pf::drawOval(it.x, it.y, 30, 18);
+      if (it.kind == 3) pf::drawLine(it.x, it.y, it.x + 40, it.y + 13);
+    }
+    pf::resetDrawState();
+    pf::flip();
+  }
+};
+
+TEST(GfxRepeat, AChangingSceneShowsWhatDrawingItAfreshShows) {
+  Changing scene;
+  std::vector<std::vector<uint8_t>> want;
+  for (size_t k = 0; k < scene.frames.size(); ++k) {
+    openScreen(160, 100);
+    scene.draw(k);
+    want.push_back(pf::grabLastFrame()->pixels);
+  }
+  openScreen(160, 100);
+  for (size_t k = 0; k < scene.frames.size(); ++k) {
+    scene.draw(k);
+    ASSERT_TRUE(pf::grabLastFrame()->pixels == want[k]) << "frame " << k;
+  }
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ class Canvas {
                         const PixelBox& clip) = 0;
   virtual void drawLine(double x1, double y1, double x2, double y2, const Paint& paint,
                         const PixelBox& clip) = 0;
+  // Completes the drawing of the frame so far (a canvas may draw when the frame is presented).
+  virtual void finish() {}
   // Copies the picture into the kept last frame.
   virtual void keepFrame() = 0;
   // RGBA bytes of a box inside the canvas, from the picture or the kept last frame; alpha 255.

@@ -1,0 +1,68 @@
+#pragma once
+// The parts of the CPU canvas that changed, in tiles of 32 x 32 pixels.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/detail/Affine.h"
+
+namespace pf::detail {
+
+class TileMask {
+ public:
+  static constexpr int kTile = 32;
+
+  void resize(int width, int height) {
+    w = width, h = height;
+    cols = (width + kTile - 1) / kTile;
+    rows = (height + kTile - 1) / kTile;
+    words = (cols + 63) / 64;
+    bits.assign(static_cast<size_t>(words) * rows, 0);
+    marked = 0;
+  }
+  void clear() {
+    std::fill(bits.begin(), bits.end(), 0);
+    marked = 0;
+  }
+  void all() { add({0, 0, w, h}); }
+  void add(const PixelBox& box) {
+    const PixelBox b = box.intersect({0, 0, w, h});
+    if (b.empty()) return;
+    for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile; ++ty)
+      for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile; ++tx) {
+        uint64_t& word = bits[static_cast<size_t>(ty) * words + tx / 64];
+        const uint64_t bit = uint64_t{1} << (tx % 64);
+        if (!(word & bit)) ++marked;
+        word |= bit;
+      }
+  }
+  bool empty() const { return marked == 0; }
+  // The share of the canvas marked, 0 to 1.
+  double share() const { return rows ? static_cast<double>(marked) / (static_cast<double>(cols) * rows) : 0; }
+
+  // fn(box) for each run of marked tiles along a row of tiles, cut to the canvas, top to bottom
+  // and left to right.
+  template <typename Fn>
+  void forEachRun(Fn&& fn) const {
+    for (int ty = 0; ty < rows; ++ty)
+      for (int tx = 0; tx < cols;) {
+        if (!marked || !at(tx, ty)) {
+          ++tx;
+          continue;
+        }
+        int end = tx + 1;
+        while (end < cols && at(end, ty)) ++end;
+        fn(PixelBox{tx * kTile, ty * kTile, std::min(w, end * kTile), std::min(h, (ty + 1) * kTile)});
+        tx = end;
+      }
+  }
+
+ private:
+  bool at(int tx, int ty) const { return (bits[static_cast<size_t>(ty) * words + tx / 64] >> (tx % 64)) & 1; }
+
+  int w = 0, h = 0, cols = 0, rows = 0, words = 0;
+  int marked = 0;
+  std::vector<uint64_t> bits;
+};
+
+}  // namespace pf::detail
