@@ -4,6 +4,10 @@
 
 #include "platform/detail/RasterJob.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 // The vectors of eight pixels are wider than SSE2's registers; GCC warns that passing them would
 // differ between instruction sets, which cannot matter here: every function taking one is inline
 // and local to this file, and always inlined, so no copy of it is made that could be called.
@@ -25,9 +29,14 @@ namespace pf::detail::raster::avx2 {
 #pragma GCC pop_options
 #pragma GCC push_options
 #pragma GCC target("avx2,avx512f,avx512bw")
+// AVX-512 brings fused multiply-adds; the texel positions are worked out in doubles and must
+// round as everywhere else.
+#pragma GCC optimize("fp-contract=off")
+#define PD_RASTER_AVX512 1
 namespace pf::detail::raster::avx512 {
 #include "platform/detail/RasterKernels.h"
 }  // namespace pf::detail::raster::avx512
+#undef PD_RASTER_AVX512
 #pragma GCC pop_options
 #endif
 
@@ -64,18 +73,16 @@ const Kernels& kernels() { return choice().sets[choice().level]; }
 template <bool Linear, int Blend, bool Plain>
 void scanImage(const ImageJob& job) {
   for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    Run r;
-    if (!job.run(py, r)) continue;
     uint32_t* row = job.row(py);
-    int64_t u = r.u, v = r.v;
-    for (int px = r.lo; px < r.hi; ++px, u += job.du, v += job.dv) {
-      const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
-      put<Blend, Plain>(row[px], s, job.factors);
-    }
+    job.forEachRun(py, [&](const Run& r) {
+      int64_t u = r.u, v = r.v;
+      for (int px = r.lo; px < r.hi; ++px, u += job.du, v += job.dv) {
+        const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
+        put<Blend, Plain>(row[px], s, job.factors);
+      }
+    });
   }
 }
-
-using ScanFn = void (*)(const ImageJob&);
 
 template <bool Linear, bool Plain>
 ScanFn scanFor(int blend) {
@@ -91,10 +98,11 @@ ScanFn scanFor(int blend) {
 void copyRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
   for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    Run r;
-    if (!job.run(py, r)) continue;
-    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx);
-    std::memcpy(job.row(py) + r.lo, from, static_cast<size_t>(r.hi - r.lo) * 4);
+    job.forEachRun(py, [&](const Run& r) {
+      const uint32_t* from =
+          job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx);
+      std::memcpy(job.row(py) + r.lo, from, static_cast<size_t>(r.hi - r.lo) * 4);
+    });
   }
 }
 
@@ -166,10 +174,11 @@ void rasterClear(const Surface& s, const PixelBox& clip, int r, int g, int b) {
 }
 
 void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
-                 const Paint& paint, const PixelBox& clip, const PixelBox& limit) {
+                 const Paint& paint, const PixelBox& clip, const PixelBox& limit, const RowRuns* runs) {
   ImageJob job;
   job.rows = imageCover(m, src, clip);
   job.limit = limit;
+  job.runs = runs;
   if (job.rows.intersect(limit).empty()) return;
   const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, picture.height), 0, picture.frames - 1);
   job.pixels = s.pixels;

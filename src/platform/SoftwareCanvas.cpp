@@ -8,6 +8,7 @@
 // canvas shows is, to the bit, what drawing everything would give: each pixel depends only on the
 // draws that cover it, in their order, and those are the same.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ constexpr uint32_t kOpaque = 0xff000000u;
 constexpr size_t kMaxRecord = 50000;
 // Drawing again where more than this share of the canvas changed costs more than drawing it all.
 constexpr double kRedrawAll = 0.6;
+// The copy of the frames' common start is drawn on when that many more draws are common.
+constexpr size_t kFurther = 8;
 
 // One draw, complete enough to be drawn again and compared bit by bit with another.
 struct Command {
@@ -212,7 +215,11 @@ class SoftwareCanvas final : public Canvas {
 
   // The draw, on the pixels inside `limit` only.
   void execute(const Command& c, const PixelBox& limit) {
-    const Surface s = surface();
+    rasterize(c, surface(), limit);
+    changed.add(c.cover.intersect(limit));
+  }
+
+  void rasterize(const Command& c, const Surface& s, const PixelBox& limit) {
     const double* g = c.key.geometry;
     const PixelBox clip = c.clip().intersect(limit);
     switch (c.key.kind) {
@@ -231,7 +238,6 @@ class SoftwareCanvas final : public Canvas {
       case Command::Oval: rasterOval(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
       case Command::Line: rasterLine(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
     }
-    changed.add(c.cover.intersect(limit));
   }
 
   // A clear of the whole canvas: the frame before is done, and this one is compared with it.
@@ -276,6 +282,7 @@ class SoftwareCanvas final : public Canvas {
     if (drawn == 0) {
       // The copy is of no use to a frame that parts earlier, nor to those after it.
       if (keptAt != kNone && keptAt > shared) keptAt = kNone;
+      keepFurther(shared);
       if (showsPrevious) {
         redrawChanges(shared);
       } else {
@@ -309,11 +316,27 @@ class SoftwareCanvas final : public Canvas {
     for (size_t k = from; k < current.size(); ++k) {
       // Past the clear alone the copy is worth its cost.
       if (k == shared && shared > 1 && keptAt != shared) {
-        kept.assign(pixels.begin(), pixels.begin() + static_cast<ptrdiff_t>(area));
+        kept.assign(pixels.begin(), pixels.end());
         keptAt = shared;
       }
       execute(current[k], whole());
     }
+  }
+
+  // When the last frames have all shared more of their start than the copy holds, the copy is
+  // drawn on up to the least of them (from nothing, when there is none).
+  void keepFurther(size_t shared) {
+    recentShared[recentCount++ % recentShared.size()] = shared;
+    if (recentCount < recentShared.size()) return;
+    const size_t least = *std::min_element(recentShared.begin(), recentShared.end());
+    if (least <= 1 || (keptAt != kNone && least < keptAt + kFurther)) return;
+    if (keptAt == kNone) {
+      kept.resize(area + kSparePixels);
+      keptAt = 0;
+    }
+    const Surface copy{kept.data(), width(), height()};
+    for (size_t k = keptAt; k < least; ++k) rasterize(current[k], copy, whole());
+    keptAt = least;
   }
 
   // The canvas shows the last frame: draws again only where this one differs.
@@ -321,30 +344,48 @@ class SoftwareCanvas final : public Canvas {
     if (shared == current.size() && shared == previous.size()) return;
     damage.clear();
     matchRest(shared);
-    // A copy kept further down the frames' common start than the one at hand is worth drawing
-    // everything once, when the frames have parted at the same place twice running.
-    const bool betterCopy = shared > 1 && (keptAt == kNone || keptAt < shared) && shared == lastShared;
-    lastShared = shared;
-    if (damage.share() > kRedrawAll || betterCopy) {
+    if (damage.share() > kRedrawAll) {
       drawAll(0, shared);
       return;
     }
     const size_t from = keptAt == kNone ? 0 : keptAt;
-    runs.clear();
-    damage.forEachRun([&](const PixelBox& b) { runs.push_back(b); });
+    damage.runs(runs);
+    changed.add(damage);
     if (from > 0) {
-      for (const PixelBox& b : runs)
-        for (int y = b.y0; y < b.y1; ++y) {
-          const size_t at = static_cast<size_t>(y) * width() + b.x0;
-          std::memcpy(pixels.data() + at, kept.data() + at, static_cast<size_t>(b.x1 - b.x0) * 4);
+      for (size_t band = 0; band + 1 < runs.first.size(); ++band) {
+        const int y0 = static_cast<int>(band) * runs.band, y1 = std::min(height(), y0 + runs.band);
+        for (int i = runs.first[band]; i < runs.first[band + 1]; ++i) {
+          const auto [x0, x1] = runs.spans[static_cast<size_t>(i)];
+          for (int y = y0; y < y1; ++y) {
+            const size_t at = static_cast<size_t>(y) * width() + x0;
+            std::memcpy(pixels.data() + at, kept.data() + at, static_cast<size_t>(x1 - x0) * 4);
+          }
         }
+      }
     }
-    for (const PixelBox& b : runs) changed.add(b);
     for (size_t k = from; k < current.size(); ++k) {
       const Command& c = current[k];
-      for (const PixelBox& b : runs) {
-        if (b.y0 >= c.cover.y1) break;
-        if (overlap(c.cover, b)) execute(c, b);
+      if (damage.touches(c.cover)) executeIn(c);
+    }
+  }
+
+  // The draw, on the damaged parts only.
+  void executeIn(const Command& c) {
+    if (c.key.kind == Command::Picture) {
+      const double* g = c.key.geometry;
+      Affine m;
+      m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
+      rasterImage(surface(), *c.picture, c.key.smooth != 0, {g[0], g[1], g[2], g[3]}, m, c.paint(), c.clip(),
+                  whole(), &runs);
+      return;
+    }
+    for (int band = std::max(0, c.cover.y0) / runs.band; band * runs.band < c.cover.y1; ++band) {
+      const size_t b = static_cast<size_t>(band);
+      if (b + 1 >= runs.first.size()) break;
+      for (int i = runs.first[b]; i < runs.first[b + 1]; ++i) {
+        const auto [x0, x1] = runs.spans[static_cast<size_t>(i)];
+        const PixelBox part{x0, band * runs.band, x1, (band + 1) * runs.band};
+        if (overlap(part, c.cover)) execute(c, part);
       }
     }
   }
@@ -406,11 +447,13 @@ class SoftwareCanvas final : public Canvas {
   // A copy of the picture after the first keptAt draws that the last frames shared.
   std::vector<uint32_t> kept;
   size_t keptAt = kNone;
-  size_t lastShared = kNone;
+  // How much of their start the last frames shared with the frame before each.
+  std::array<size_t, 4> recentShared{};
+  size_t recentCount = 0;
 
   // Working space of redrawChanges(), kept to spare allocating it every frame.
   TileMask damage;
-  std::vector<PixelBox> runs;
+  RowRuns runs;
   std::vector<size_t> heads, nextSame;
 
   long long lastVersion = 0;

@@ -262,8 +262,9 @@ TEST_P(GfxBlendModel, EveryDrawLightsThePixelsTheModelWorksOut) {
   }
 }
 
-// Part of a picture drawn inside a limit is, pixel for pixel, that part of the whole picture: the
-// canvas draws again only where a frame changed, and must come out as if it drew everything.
+// Part of a picture drawn inside a limit (and runs along its rows) is, pixel for pixel, that part
+// of the whole picture: the canvas draws again only where a frame changed, and must come out as if
+// it drew everything.
 TEST_P(GfxBlendModel, APartDrawnInsideALimitIsThatPartOfTheWhole) {
   if (GetParam() >= pf::detail::rasterLevels()) GTEST_SKIP() << "not on this processor";
   const RasterLevel level(GetParam());
@@ -281,13 +282,33 @@ TEST_P(GfxBlendModel, APartDrawnInsideALimitIsThatPartOfTheWhole) {
     const PixelBox clip = draws.clip();
     const int x0 = draws.between(0, kW - 1), y0 = draws.between(0, kH - 1);
     const PixelBox limit{x0, y0, draws.between(x0, kW), draws.between(y0, kH)};
+    // Half the time only some runs along the rows, a band of rows at a time.
+    pf::detail::RowRuns runs;
+    runs.band = draws.between(1, 16);
+    for (int y = 0; y < kH; y += runs.band) {
+      runs.first.push_back(static_cast<int>(runs.spans.size()));
+      for (int x = draws.between(0, 20); x < kW; x += draws.between(1, 30)) {
+        const int end = std::min(kW, x + draws.between(1, 25));
+        runs.spans.emplace_back(x, end);
+        x = end;
+      }
+    }
+    runs.first.push_back(static_cast<int>(runs.spans.size()));
+    const bool someRuns = draws.chance(0.5);
+    const auto inRuns = [&](int x, int y) {
+      const size_t band = static_cast<size_t>(y / runs.band);
+      for (int i = runs.first[band]; i < runs.first[band + 1]; ++i)
+        if (x >= runs.spans[static_cast<size_t>(i)].first && x < runs.spans[static_cast<size_t>(i)].second) return true;
+      return false;
+    };
     const bool smooth = (image->flags & pf::IMG_FILTERED) != 0;
     pf::detail::rasterImage({whole.data(), kW, kH}, picture, smooth, src, m, paint, clip, {0, 0, kW, kH});
-    pf::detail::rasterImage({part.data(), kW, kH}, picture, smooth, src, m, paint, clip, limit);
+    pf::detail::rasterImage({part.data(), kW, kH}, picture, smooth, src, m, paint, clip, limit,
+                            someRuns ? &runs : nullptr);
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
         const size_t i = static_cast<size_t>(y) * kW + x;
-        const bool inside = x >= limit.x0 && x < limit.x1 && y >= limit.y0 && y < limit.y1;
+        const bool inside = x >= limit.x0 && x < limit.x1 && y >= limit.y0 && y < limit.y1 && (!someRuns || inRuns(x, y));
         ASSERT_EQ(part[i], inside ? whole[i] : before[i]) << "draw " << n << ", pixel (" << x << ", " << y << ")";
       }
   }

@@ -15,6 +15,15 @@ namespace pf::detail {
 // the buffers they read keep that many spare pixels after their last row.
 constexpr size_t kSparePixels = 16;
 
+// Runs of pixels along the rows of the canvas, the same for every row of a band of rows (tiles of
+// TileMask::kTile): the parts a draw may change, the rest it leaves alone. A band's runs are in
+// order and apart.
+struct RowRuns {
+  int band = 32;
+  std::vector<int> first;  // each band's first run, and one past the last band's last
+  std::vector<std::pair<int, int>> spans;
+};
+
 // A picture's pixels premultiplied, 0xAARRGGBB, each frame inside a transparent border one texel
 // wide (so sampling needs no bounds), and whether every pixel is opaque.
 struct Premultiplied {
@@ -40,11 +49,11 @@ PixelBox imageCover(const Affine& m, const TexelBox& src, const PixelBox& clip);
 
 void rasterClear(const Surface& s, const PixelBox& clip, int r, int g, int b);
 // The texels `src` of the stacked frames, placed by `m` (texel to canvas), sampled smoothly when
-// `smooth` and the placement is not upright on whole pixels; only the pixels inside `limit`, each
-// exactly as drawing the whole picture inside the clip would make it. (The shapes below have no
-// texels to sample: their clip is the limit.)
+// `smooth` and the placement is not upright on whole pixels; only the pixels inside `limit` (and
+// in `runs`, when given), each exactly as drawing the whole picture inside the clip would make it.
+// (The shapes below have no texels to sample: their clip is the limit.)
 void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
-                 const Paint& paint, const PixelBox& clip, const PixelBox& limit);
+                 const Paint& paint, const PixelBox& clip, const PixelBox& limit, const RowRuns* runs = nullptr);
 void rasterRect(const Surface& s, double x0, double y0, double x1, double y1, const Paint& paint,
                 const PixelBox& clip);
 void rasterOval(const Surface& s, double x0, double y0, double x1, double y1, const Paint& paint,

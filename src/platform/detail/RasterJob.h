@@ -10,6 +10,7 @@
 #include "platform/Gfx.h"
 #include "platform/detail/Affine.h"
 #include "platform/detail/Canvas.h"
+#include "platform/detail/Raster.h"
 
 // The steps of every row are inlined into the blends, so they are built for the blends'
 // instruction set too.
@@ -163,6 +164,7 @@ struct ImageJob {
   double frameTop;  // texel row of the frame's first row in the stacked buffer
   PixelBox rows;    // the cover inside the clip: where a row's texel positions start from
   PixelBox limit;   // the pixels to draw; the picture is the same inside it as drawn whole
+  const RowRuns* runs = nullptr;  // and only those in these runs, when set
   Sampler sampler;
   Factors factors;
   int64_t du = 0, dv = 0;  // the texel position's steps along a row
@@ -213,6 +215,32 @@ struct ImageJob {
     r.lo = lo;
     r.hi = std::min(hi, limit.x1);
     return r.lo < r.hi;
+  }
+
+  // fn(run) for the row's run, or for each part of it in the runs to draw.
+  template <typename Fn>
+  PD_RASTER_INLINE void forEachRun(int py, Fn&& fn) const {
+    Run r;
+    if (!run(py, r)) return;
+    if (!runs) {
+      fn(r);
+      return;
+    }
+    const int band = py / runs->band;
+    for (int i = runs->first[band]; i < runs->first[band + 1]; ++i) {
+      const auto [x0, x1] = runs->spans[static_cast<size_t>(i)];
+      if (x1 <= r.lo) continue;
+      if (x0 >= r.hi) break;
+      Run part = r;
+      if (x0 > r.lo) {
+        const int64_t skip = x0 - r.lo;
+        part.u += skip * du;
+        part.v += skip * dv;
+        part.lo = x0;
+      }
+      part.hi = std::min(r.hi, x1);
+      fn(part);
+    }
   }
 
   uint32_t* row(int py) const { return pixels + static_cast<size_t>(py) * width; }

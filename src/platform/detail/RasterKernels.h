@@ -15,7 +15,12 @@ PD_VECTOR_INLINE Bytes8 bytes8(const uint32_t* p) {
   std::memcpy(&b, p, sizeof b);
   return b;
 }
+#if defined(PD_RASTER_AVX512)
+// GCC splits the generic widening in four steps where AVX-512 has one.
+PD_VECTOR_INLINE Lanes8 widen8(const Bytes8& b) { return (Lanes8)_mm512_cvtepu8_epi16((__m256i)b); }
+#else
 PD_VECTOR_INLINE Lanes8 widen8(const Bytes8& b) { return __builtin_convertvector(b, Lanes8); }
+#endif
 PD_VECTOR_INLINE Words8 words8(const Bytes8& b) {
   Words8 w;
   std::memcpy(&w, &b, sizeof w);
@@ -160,10 +165,11 @@ void blendRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
   const Lanes8 tint = tint8(job.factors);
   for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    Run r;
-    if (!job.run(py, r)) continue;
-    const DirectTexels texels{job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx)};
-    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+    job.forEachRun(py, [&](const Run& r) {
+      const DirectTexels texels{job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride +
+                                (r.lo + dx)};
+      blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+    });
   }
 }
 
@@ -172,12 +178,13 @@ template <int Blend, bool Plain>
 void blendShiftedRows(const ImageJob& job) {
   const Lanes8 tint = tint8(job.factors);
   for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    Run r;
-    if (!job.run(py, r)) continue;
-    const int64_t u = r.u - kHalfTexel, v = r.v - kHalfTexel;
-    const ShiftedTexels texels(job.sampler.origin + (v >> 32) * job.sampler.stride + (u >> 32), job.sampler.stride,
-                               static_cast<uint32_t>((u >> 24) & 255), static_cast<uint32_t>((v >> 24) & 255));
-    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+    job.forEachRun(py, [&](const Run& r) {
+      const int64_t u = r.u - kHalfTexel, v = r.v - kHalfTexel;
+      const ShiftedTexels texels(job.sampler.origin + (v >> 32) * job.sampler.stride + (u >> 32),
+                                 job.sampler.stride, static_cast<uint32_t>((u >> 24) & 255),
+                                 static_cast<uint32_t>((v >> 24) & 255));
+      blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+    });
   }
 }
 
@@ -186,10 +193,10 @@ template <int Blend, bool Plain>
 void blendGatheredRows(const ImageJob& job) {
   const Lanes8 tint = tint8(job.factors);
   for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    Run r;
-    if (!job.run(py, r)) continue;
-    const GatheredTexels texels{job.sampler.origin, job.sampler.stride, r.u, r.v, job.du, job.dv};
-    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+    job.forEachRun(py, [&](const Run& r) {
+      const GatheredTexels texels{job.sampler.origin, job.sampler.stride, r.u, r.v, job.du, job.dv};
+      blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+    });
   }
 }
 
