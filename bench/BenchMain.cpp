@@ -1,15 +1,29 @@
 // The frame benchmarks' program: Google Benchmark's report, then each benchmark's time per frame,
-// its share of the 16.7 ms a frame may take at 60 per second and its cost in full-screen copies
-// (the baseline, measured in the same run whatever the filter picks).
+// its share of the 16.7 ms a frame may take at 60 per second, its cost in full-screen copies (the
+// baseline, measured in the same run whatever the filter picks), what a frame allocates, and the
+// peak resident memory while it ran.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
 
 namespace {
+
+// The process's peak resident memory (VmHWM) in MB, 0 where the system does not tell.
+double peakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+// Starts the peak over from what is resident now, so the next benchmark shows its own.
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class BudgetReporter : public benchmark::ConsoleReporter {
  public:
@@ -28,18 +42,20 @@ class BudgetReporter : public benchmark::ConsoleReporter {
         std::printf("baseline, one full-frame copy: %.3f ms\n", ms);
         continue;
       }
+      const double peak = peakResidentMb();
       const auto allocs = r.counters.find("allocs");
-      lines_.push_back({name, ms, allocs == r.counters.end() ? -1.0 : allocs->second.value});
-      std::printf("%s, one frame (update + draw): %.3f ms = %.3f of the %.1f ms budget\n", name.c_str(), ms,
-                  ms / kFrameBudgetMs, kFrameBudgetMs);
+      lines_.push_back({name, ms, allocs == r.counters.end() ? -1.0 : allocs->second.value, peak});
+      std::printf("%s, one frame (update + draw): %.3f ms = %.3f of the %.1f ms budget, peak resident %.0f MB\n",
+                  name.c_str(), ms, ms / kFrameBudgetMs, kFrameBudgetMs, peak);
     }
+    resetPeakResident();
   }
 
   // All of them again in one table once every benchmark has run.
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (lines_.empty()) return;
-    std::printf("\n%-28s %10s %8s %8s %8s\n", "screen", "ms/frame", "budget", "copies", "allocs");
+    std::printf("\n%-28s %10s %8s %8s %8s %8s\n", "screen", "ms/frame", "budget", "copies", "allocs", "peak MB");
     for (const Line& l : lines_) {
       std::printf("%-28s %10.3f %8.3f", l.name.c_str(), l.ms, l.ms / kFrameBudgetMs);
       if (baselineMs_ > 0)
@@ -47,9 +63,10 @@ class BudgetReporter : public benchmark::ConsoleReporter {
       else
         std::printf(" %8s", "-");
       if (l.allocs >= 0)
-        std::printf(" %8.1f\n", l.allocs);
+        std::printf(" %8.1f", l.allocs);
       else
-        std::printf(" %8s\n", "-");
+        std::printf(" %8s", "-");
+      std::printf(" %8.0f\n", l.peakMb);
     }
   }
 
@@ -58,6 +75,7 @@ class BudgetReporter : public benchmark::ConsoleReporter {
     std::string name;
     double ms;
     double allocs;  // per frame; negative when not counted
+    double peakMb;
   };
   std::vector<Line> lines_;
   double baselineMs_ = 0;

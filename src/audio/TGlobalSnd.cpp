@@ -19,9 +19,6 @@ const char* const kSoundList = "data/globalSnd.dat";
 
 int listSize(const std::vector<TSoundDataPtr>& list) { return static_cast<int>(list.size()); }
 
-// Positive when a comes after b on the wrapping millisecond clock.
-int clockDiff(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
-
 std::string volumeText(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
@@ -127,9 +124,9 @@ void TGlobalSnd::click() { playMySound("click-" + std::to_string(pf::randInt(1, 
 
 void TGlobalSnd::over() { playMySound("gui-over"); }
 
-void TGlobalSnd::resetCommentTime() { commentTime = pf::millisecs() + 10000; }
+void TGlobalSnd::resetCommentTime() { commentTime = pf::clockIn(10000); }
 
-bool TGlobalSnd::_inCommentPause() const { return clockDiff(pf::millisecs(), commentTime) < 0; }
+bool TGlobalSnd::_inCommentPause() const { return pf::clockDiff(pf::millisecs(), commentTime) < 0; }
 
 bool TGlobalSnd::_queueComment(const std::vector<TSoundDataPtr>& list, const std::string& word, int number,
                                const std::string& prefix, int clear) {

@@ -1,6 +1,7 @@
 // A new layout, and level files saved and loaded through the desktop's file dialogs (or, where
 // there is none, a file name typed into the text entry).
 #include "editor/TEditor.h"
+#include "frame/InputFlush.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
 #include "game/TLevel.h"
@@ -33,7 +34,7 @@ void TEditor::saveLevel() {
                                               [this](const pf::FileDialogRequest& r) { return askFileName(r); });
   // A file that cannot be written is reported by the writer, and the old file stays.
   if (!path.empty() && level) level->save(path);
-  dropDialogInput();
+  flushInput();
 }
 
 void TEditor::loadLvl() {
@@ -46,7 +47,7 @@ void TEditor::loadLvl() {
     // The file keeps no face-up state: cards lie face up or down as the layout covers them.
     checkCards();
   }
-  dropDialogInput();
+  flushInput();
 }
 
 std::string TEditor::askFileName(const pf::FileDialogRequest& request) {

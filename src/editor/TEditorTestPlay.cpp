@@ -2,11 +2,10 @@
 // the player's counters, collection, campaign match and the card game's pass state (which the
 // profile saves) are just as they were afterwards.
 #include "editor/TEditor.h"
-#include "frame/TMouse.h"
+#include "frame/InputFlush.h"
 #include "frame/globals.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
-#include "platform/Input.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
 #include "tournament/TTeam.h"
@@ -87,6 +86,5 @@ void TEditor::testLevel() {
     mainGame->setLevel(played, match);
     mainGame->mainLoop(1);
   }
-  pf::flushKeys();
-  if (mouse) mouse->clear();
+  flushInput();
 }

@@ -1,6 +1,7 @@
 #include "frame/Control.h"
 
 #include "editor/TEditor.h"
+#include "frame/InputFlush.h"
 #include "frame/globals.h"
 #include "game/TMainGame.h"
 #include "screens/TFazaPucharowa.h"
@@ -28,12 +29,7 @@ namespace {
 void defaultAfterLocation() {
   saveProfiles();
   pf::pollSystem();
-  pf::flushKeys();
-  if (mouse) {
-    mouse->clear();
-  } else {
-    pf::flushMouse();
-  }
+  flushInput();
 }
 
 std::vector<Control::Route> defaultRoutes() {

@@ -74,7 +74,7 @@ int startUp() {
   initPaths();
   options->loadOptions();
   options->openScreen();
-  pf::seedRandom(pf::millisecs());
+  pf::seedRandom(pf::clockSeed());
   pauseText = getTxtLine(loadTxtFile("txt/gameTexts.txt"), 1);
   bigFont = pf::loadImageFont("gfx/fonts/bluehigh.ttf", 72, pf::FONT_SMOOTH);
   pointImage = pf::loadImage("gfx/point.png");

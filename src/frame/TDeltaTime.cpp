@@ -30,11 +30,10 @@ std::shared_ptr<TDeltaTime> TDeltaTime::Create(float fps) {
 
 void TDeltaTime::Update() {
   CurrTime = pf::millisecs();
-  // Unsigned difference: the clock is narrowed to int and may wrap.
-  ElapsedTime = static_cast<int>(static_cast<unsigned>(CurrTime) - static_cast<unsigned>(OldTime));
+  ElapsedTime = pf::clockDiff(CurrTime, OldTime);
   OldTime = CurrTime;
-  if (CurrTime > CheckTime) {
-    CheckTime = CurrTime + 1000;
+  if (pf::clockDiff(CurrTime, CheckTime) > 0) {
+    CheckTime = pf::clockAdd(CurrTime, 1000);
     CurrFps = FPSCounter;
     FPSCounter = 0;
   } else {

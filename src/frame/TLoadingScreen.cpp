@@ -3,6 +3,7 @@
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
 #include "editor/TEditor.h"
+#include "frame/InputFlush.h"
 #include "frame/TOptions.h"
 #include "game/Captions.h"
 #include "game/Particles.h"
@@ -155,8 +156,7 @@ void TLoadingScreen::PART5() {
   enemyGoalPanel->setup();
   tutorialScreen->setup();
   progress();
-  pf::flushMouse();
-  pf::flushKeys();
+  flushInput();
 }
 
 void TLoadingScreen::progress() {

@@ -26,8 +26,8 @@ void TCursor::draw(int dx, int dy) {
 }
 
 int TCursor::update() {
-  if (_timeDelta > 0 && _maxFrames > 0 && pf::millisecs() >= _time) {
-    _time = pf::millisecs() + _timeDelta;
+  if (_timeDelta > 0 && _maxFrames > 0 && pf::clockDiff(pf::millisecs(), _time) >= 0) {
+    _time = pf::clockIn(_timeDelta);
     _frame = _frame + 1;
     if (_frame > _maxFrames) _frame = 0;
     return 1;
@@ -37,7 +37,7 @@ int TCursor::update() {
 
 TMouse::TMouse() { lastMouse = this; }
 
-int TMouse::getHoldedTime() { return std::abs(_leftHoldedTime - pf::millisecs()); }
+int TMouse::getHoldedTime() { return std::abs(pf::clockDiff(_leftHoldedTime, pf::millisecs())); }
 
 void TMouse::update() {
   leftPressed = pf::mouseHit(pf::MOUSE_LEFT) > 0 ? 1 : 0;
@@ -114,6 +114,7 @@ void TMouse::clear() {
   pf::flushMouse();
   leftPressed = 0;
   leftHolded = 0;
+  middleHit = 0;
   rightPressed = 0;
   rightHolded = 0;
 }

@@ -9,6 +9,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TDaxFile.h"
 #include "frame/Control.h"
+#include "frame/InputFlush.h"
 #include "frame/Paths.h"
 #include "frame/ScreenMode.h"
 #include "frame/globals.h"
@@ -194,7 +195,7 @@ int TOptions::mainLoop(TEkran* screen) {
       checkSoundStuff();
     }
   } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+  flushInput();
   saveOptions();
   return 0;
 }

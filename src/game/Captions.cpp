@@ -51,7 +51,7 @@ pf::ImagePtr effectImage(int index) {
 std::shared_ptr<TTextCaption> createScoreCaption(int imageNumber, int value, float x, float y, int delay,
                                                  const TCaptionListPtr& list) {
   auto c = std::make_shared<TTextCaption>();
-  c->time = pf::millisecs() + delay;
+  c->time = pf::clockIn(delay);
   c->x = x;
   c->y = y;
   c->a = 1;
@@ -71,7 +71,7 @@ std::shared_ptr<TSpecImgCaption> createSpecImgCaption(const pf::ImagePtr& image,
                                                       const TCaptionListPtr& list) {
   auto c = std::make_shared<TSpecImgCaption>();
   c->img = image;
-  c->time = pf::millisecs() + time;
+  c->time = pf::clockIn(time);
   c->x = x;
   c->y = y;
   c->a = c->da = 1;

@@ -71,7 +71,7 @@ TParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float
   p->a = startA;
   p->s = startS;
   p->r = startR;
-  p->startTime = pf::millisecs() + delay;
+  p->startTime = pf::clockIn(delay);
   p->lifePer = 0;
   p->x = x1;
   p->y = y1;
@@ -99,9 +99,10 @@ TEmitterPtr createEmitter(int typ, float x, float y, int delay, int inter, int d
   const int now = pf::millisecs();
   e->x = x;
   e->y = y;
-  e->startTime = now + delay;
-  e->endTime = now + delay + duration;
-  e->waitTime = 0;
+  e->startTime = pf::clockAdd(now, delay);
+  e->endTime = pf::clockAdd(e->startTime, duration);
+  // The first sparks come at the start.
+  e->waitTime = pf::clockAdd(e->startTime, -1);
   e->inter = inter;
   e->typ = typ;
   e->rgb = rgb;

@@ -14,6 +14,7 @@ constexpr float kTrailStep = 0.01f;
 
 TBonusBowPtr newBow(int x1, int y1, int x2, int y2, const TObjectListPtr& list) {
   auto bow = std::make_shared<TBonusBow>();
+  bow->time = pf::millisecs();  // it sets off at once
   bow->x1 = static_cast<float>(x1);
   bow->y1 = static_cast<float>(y1);
   bow->x2 = static_cast<float>(x2);
@@ -59,7 +60,7 @@ void TBonusBow::createRoad1() { _layRoad(2, 50, 300, 500); }
 void TBonusBow::createRoad2() { _layRoad(3, 50, 300, 500); }
 
 void TBonusBow::update() {
-  if (bylo || pf::millisecs() < time) return;
+  if (bylo || pf::clockDiff(pf::millisecs(), time) < 0) return;
   if (!poczatek) {
     if (bonusC) {
       createRoad1();

@@ -41,6 +41,11 @@ bool coversNothing(const std::string& state) {
          state.compare(0, 4, "MOVE") == 0;
 }
 
+// Only a card lying still, or turning over where it lies, takes its side from the cover test.
+bool turnedByCover(const std::string& state) {
+  return state == cardstate::IDLE || state == cardstate::NORMAL || state == cardstate::SHOW;
+}
+
 void markTestedCard(const TDim& at, int r, int g, int b) {
   pf::setRotation(0);
   pf::setScale(1, 1);
@@ -71,9 +76,9 @@ float TCard::countXSCaleBYRot(float angle, int trace) {
 }
 
 int TCard::check(const TCardList& list, int flag) {
-  if (state == cardstate::ERASE || state == cardstate::ERASE_1 || state == cardstate::ERASE_2 ||
-      state == cardstate::ERASE_3 || state == cardstate::ERASE_4 || state == cardstate::MOVE)
-    return 0;
+  // A card on its way somewhere keeps its side until it is there: turned up in mid-flight it would
+  // stop where it is (a card flying back into the deck would stay on the table).
+  if (!turnedByCover(state)) return 0;
   bool later = false;
   for (const auto& c : list) {
     if (!later) {

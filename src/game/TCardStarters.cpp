@@ -89,7 +89,7 @@ void TCard::shuffle(int d, const TDimPtr& target) {
   _startCurve(createSimpleDim(-400, wholePart(dim->y) + pf::randInt(-50, 50)));
   _cornerControl();
   dimPam = place;
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   _begin(cardstate::SHUFFLE1);
 }
 
@@ -97,7 +97,7 @@ void TCard::flyOut(int d) {
   dRot = rot;
   _startCurve(createSimpleDim(-200, -200));
   _cornerControl();
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   _begin(cardstate::FLY_OUT);
 }
 
@@ -106,7 +106,7 @@ void TCard::shuffle2() { _begin(cardstate::SHUFFLE2); }
 void TCard::shuffle3(int d) {
   _startCurve(dimPam);
   _cornerControl();
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   _begin(cardstate::SHUFFLE3);
 }
 
@@ -117,7 +117,7 @@ void TCard::_startFlightAway(const TDimPtr& target, int d, bool collectibleRule,
   if (!dim) dim = createSimpleDim(0, 0);
   _startCurve(target ? target : _away(collectibleRule && spec ? 225 : randRotFromPosition(), 400));
   _cornerControl();
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   _begin(name);
 }
 
@@ -145,7 +145,7 @@ void TCard::eraseDefinitly(int d) {
     _begin(cardstate::ERASE_3);
     return;
   }
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   moveP = 0;
   _begin(cardstate::ERASE_2);
 }
@@ -180,14 +180,14 @@ void TCard::moveBack(const TDimPtr& target) {
 void TCard::moveToDeck(const TDimPtr& target, int d) {
   _startCurve(target);
   _hopControl();
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   _begin(cardstate::MOVE_BACK_TO_DECK);
 }
 
 void TCard::moveToDeck2(const TDimPtr& target, int d) {
   _startCurve(target);
   _hopControl();
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   _begin(cardstate::MOVE_TO_DECK);
 }
 
@@ -219,7 +219,7 @@ void TCard::showOnBegining(int d) {
   ca = dca = 0;
   dRot = rot;
   moveP = 0;
-  time = pf::millisecs() + d;
+  time = pf::clockIn(d);
   _begin(cardstate::MOVE_SHOW);
 }
 

@@ -41,7 +41,7 @@ void leaveList(TCardList* list, const TCard& card) {
 
 }  // namespace
 
-bool TCard::_delayed() const { return pf::millisecs() < time; }
+bool TCard::_delayed() const { return pf::clockDiff(pf::millisecs(), time) < 0; }
 
 void TCard::_curveAt(double u) {
   if (!startDim || !mDim || !endDim || !dim) return;
@@ -181,7 +181,11 @@ void TCard::_update_STATE_FLY_OUT() {
   rot = dRot + 1440 * moveP;
   _curveAt(s);
   sx = countXSCaleBYRot(static_cast<float>(wholePart(720.0 * s)), 0);
-  if (moveP == 1 && sx == 1) state = cardstate::IDLE;
+  if (moveP == 1 && sx == 1) {
+    state = cardstate::IDLE;
+    // Flown out of play at the end of the level: a level saved now no longer holds it.
+    leaveFieldList(*this);
+  }
 }
 
 void TCard::_update_STATE_SHUFFLE1() {

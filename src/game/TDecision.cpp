@@ -5,6 +5,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
 #include "datafile/TextDraw.h"
+#include "frame/InputFlush.h"
 #include "frame/globals.h"
 #include "game/TCard.h"
 #include "game/TCardPair.h"
@@ -102,7 +103,7 @@ std::string TDecision::mainLoop() {
     }
     if (alpha == 0 && dAlpha == 0) break;
   }
-  dropDialogInput();
+  flushInput();
   return wynik;
 }
 

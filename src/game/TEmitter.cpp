@@ -5,12 +5,12 @@
 
 void TEmitter::update() {
   const int now = pf::millisecs();
-  if (now < startTime) return;
-  if (now > waitTime) {
-    waitTime = now + inter;
+  if (pf::clockDiff(now, startTime) < 0) return;
+  if (pf::clockDiff(now, waitTime) > 0) {
+    waitTime = pf::clockAdd(now, inter);
     generate();
   }
-  if (now > endTime) destroy();
+  if (pf::clockDiff(now, endTime) > 0) destroy();
 }
 
 void TEmitter::generate() {

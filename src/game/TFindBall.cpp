@@ -2,6 +2,7 @@
 
 #include "datafile/TTxtFile.h"
 #include "datafile/TextDraw.h"
+#include "frame/InputFlush.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
 #include "game/MiniGames.h"
@@ -59,6 +60,7 @@ int TFindBall::mainLoop() {
     pf::flip(true);
     if (alpha == 0 && dAlpha == 0) _exit = 1;
   } while (!_exit);
+  flushInput();
   return foundBall;
 }
 

@@ -58,7 +58,7 @@ void TFindCard::_update_show_side() {
   if (sx >= 1) {
     sx = 1;
     state = "CHECK";
-    waitTime = pf::millisecs() + kMissShownMs;
+    waitTime = pf::clockIn(kMissShownMs);
   }
 }
 
@@ -80,7 +80,7 @@ void TFindCard::_update_hide() {
 }
 
 void TFindCard::_update_wait() {
-  if (pf::millisecs() > waitTime) state = "HIDE-SIDE";
+  if (pf::clockDiff(pf::millisecs(), waitTime) > 0) state = "HIDE-SIDE";
 }
 
 void TFindCard::_update_check() {

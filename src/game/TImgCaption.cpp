@@ -24,11 +24,11 @@ void TImgCaption::update() {
   // Alpha and progress arrive together, so the alpha must not end this caption.
   _updateRamps();
   if (p == 1 && dp == 1) switchMe();
-  if (dp == 0 && pf::millisecs() > time) destroy();
+  if (dp == 0 && pf::clockDiff(pf::millisecs(), time) > 0) destroy();
 }
 
 void TImgCaption::switchMe() {
-  time = pf::millisecs() + time;
+  time = pf::clockIn(time);
   dp = 0;
   da = 0;
   dsx = 0;
@@ -45,7 +45,7 @@ void TSpecImgCaption::draw() {
 }
 
 void TSpecImgCaption::update() {
-  if (pf::millisecs() > time && dp != 0) startKilling();
+  if (pf::clockDiff(pf::millisecs(), time) > 0 && dp != 0) startKilling();
   TCaption::update();
 }
 

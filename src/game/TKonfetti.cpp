@@ -87,16 +87,17 @@ void TKonfetti::_drawAll() {
 
 void TKonfetti::_updateAll() {
   const int now = pf::millisecs();
-  if (now > nextKonfettiTime) {
+  if (pf::clockDiff(now, nextKonfettiTime) > 0) {
     createNew();
-    nextKonfettiTime = now + 50;
+    nextKonfettiTime = pf::clockAdd(now, 50);
   }
   konfettiList.walk([](const TKonfettiPtr& piece) { piece->update(); });
 }
 
 void TKonfetti::reset() {
   konfettiList.clear();
-  nextKonfettiTime = 0;
+  // The first piece comes at the next update.
+  nextKonfettiTime = pf::clockIn(-1);
 }
 
 void drawKonfetti() { TKonfetti::_drawAll(); }

@@ -22,22 +22,22 @@ int TLevel::countSpots() {
 }
 
 namespace {
-// Layout cards and plain reserve cards; erased ones left out where asked.
-int playable(const TLevel& level, bool fieldSkipsErased, bool reserveSkipsErased) {
+// The layout cards still to clear. A card sent away for good (a used reserve player, a card an
+// event takes) is gone from the moment it leaves; cards in the reserve are never needed to win,
+// so the counter and the clock leave them out as the win test does.
+int playable(const TLevel& level, bool skipsErased) {
   int n = 0;
   for (const auto& c : level.cards)
-    if (c && !c->helpDeck && !(fieldSkipsErased && c->state == cardstate::ERASE)) ++n;
-  for (const auto& c : level.listaRezerwowych)
-    if (c && c->cd && c->cd->id <= kMaxPlainCardId && !(reserveSkipsErased && c->state == cardstate::ERASE)) ++n;
+    if (c && !c->helpDeck && c->state != cardstate::ERASE_4 && !(skipsErased && c->state == cardstate::ERASE)) ++n;
   return n;
 }
 }  // namespace
 
-int TLevel::countOnlyPlayableCards() { return playable(*this, true, true); }
+int TLevel::countOnlyPlayableCards() { return playable(*this, true); }
 
-int TLevel::countPlayableCards() { return playable(*this, false, true); }
+int TLevel::countPlayableCards() { return playable(*this, false); }
 
-int TLevel::countPlayableCardsWin() { return playable(*this, true, false); }
+int TLevel::countPlayableCardsWin() { return playable(*this, true); }
 
 TDimPtr TLevel::_walkDeck(size_t steps) {
   const float width = static_cast<float>(pf::imageWidth(cardBackImage(reversN)));
@@ -231,11 +231,7 @@ int TLevel::checkCards(int flag) {
 
 // The layout cleared ends the level, whatever the reserve still holds: a plain card there can
 // never be wanted to finish.
-int TLevel::playerWins() {
-  for (const auto& c : cards)
-    if (c && !c->helpDeck && c->state != cardstate::ERASE) return 0;
-  return 1;
-}
+int TLevel::playerWins() { return countPlayableCardsWin() == 0 ? 1 : 0; }
 
 int TLevel::playerLose() { return 0; }
 

@@ -52,6 +52,8 @@ class TLevel : public TLevelData, public std::enable_shared_from_this<TLevel> {
 
   virtual int setBackground(int bgId);
   virtual int countSpots();
+  // Layout cards left: for the counter and the clock, for the rating at the end (cards just paired
+  // still count), and for the win test. The reserve and cards sent away for good never count.
   virtual int countOnlyPlayableCards();
   virtual int countPlayableCards();
   virtual int countPlayableCardsWin();
@@ -60,6 +62,9 @@ class TLevel : public TLevelData, public std::enable_shared_from_this<TLevel> {
   virtual int _saveStandards(TDaxFile& file);
   virtual int _saveRezerwowi(TDaxFile& file);
   virtual int save(const std::string& path);
+  // The level in progress as the profile keeps it: what save writes, and the card back and the
+  // power-up marks, which a layout leaves to the start of the level.
+  virtual int saveInPlay(const std::string& path);
   virtual int drawBack();
   virtual int drawRezerwa();
   virtual int drawCards();
@@ -106,6 +111,7 @@ class TLevel : public TLevelData, public std::enable_shared_from_this<TLevel> {
  private:
   // A new card of this level with a face, at a place, showing the level's back.
   TCardPtr _newCard(const TCardDataPtr& face, const TDimPtr& at);
+  std::shared_ptr<TDaxFile> _levelFile();
   TDimPtr _walkDeck(size_t steps);
   void _markBonus(int min, int max, int kind);
   void _updateList(TCardList& list, bool hover);

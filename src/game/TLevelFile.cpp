@@ -1,8 +1,12 @@
 // The level file: settings, reserve, field cards and deck in the data-file format.
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "datafile/TDaxFile.h"
+#include "datafile/TextSplit.h"
+#include "game/CardGameView.h"
 #include "game/CardMath.h"
 #include "game/TCardStates.h"
 #include "game/TLevel.h"
@@ -15,25 +19,93 @@ void setRange(TDaxFile& file, const std::string& path, int min, int max) {
   file.setFloat(path, static_cast<float>(max), 1);
 }
 
-// Cards on their way out of play would come back when the level is read again.
+// Cards on their way out of play would come back when the level is read again; the cards that
+// fly out at the win have left play as well.
 bool leavingField(const TCard& card) {
   return card.state == cardstate::ERASE || card.state == cardstate::ERASE_2 || card.state == cardstate::ERASE_3 ||
-         card.state == cardstate::ERASE_4 || card.state == cardstate::ERASE_SPEC || card.state == cardstate::DESTROY;
+         card.state == cardstate::ERASE_4 || card.state == cardstate::ERASE_SPEC || card.state == cardstate::DESTROY ||
+         card.state == cardstate::FLY_OUT;
 }
 
-TCardList stayingInPlay(const TCardList& list) {
-  TCardList kept;
-  for (const auto& card : list)
-    if (card && !leavingField(*card)) kept.push_back(card);
-  return kept;
+bool reshuffling(const TCard& card) {
+  return card.state == cardstate::SHUFFLE1 || card.state == cardstate::SHUFFLE2 || card.state == cardstate::SHUFFLE3;
+}
+
+// A card whose face is on its way into the deck: a spot card taken back by an undo or by a
+// reshuffle.
+bool goingToDeck(const TCard& card) {
+  return card.state == cardstate::MOVE_BACK_TO_DECK || card.state == cardstate::MOVE_TO_DECK ||
+         (card.helpDeck && reshuffling(card));
 }
 
 int faceId(const TCard& card) { return card.cd ? card.cd->id : 0; }
 
-// A card being dealt or joining the reserve is kept where it lands.
-const TDimPtr& restingPlace(const TCard& card) {
-  const bool landing = card.state == cardstate::MOVE || card.state == cardstate::REZERWA;
-  return landing && card.endDim ? card.endDim : card.dim;
+// A card as the level will hold it once everything has landed.
+struct Resting {
+  TCardPtr card;
+  float x = 0, y = 0, rot = 0;
+};
+
+Resting restingPlace(const TCardPtr& card) {
+  Resting r{card, 0, 0, card->rot};
+  TDimPtr at = card->dim;
+  const std::string& state = card->state;
+  if (state == cardstate::MOVE || state == cardstate::REZERWA || state == cardstate::MOVE_BACK) {
+    if (card->endDim) at = card->endDim;
+  } else if (reshuffling(*card) && card->dimPam) {
+    at = card->dimPam;
+    r.rot = card->dimPam->w;
+  } else if (state == cardstate::MOVE_SHOW) {
+    r.rot = card->dRot;  // it turns a whole turn where it lies
+  }
+  if (at) {
+    r.x = at->x;
+    r.y = at->y;
+  }
+  return r;
+}
+
+// What a saved level holds: every card still in play at the place where it will rest, and in
+// the deck every face that is on its way there. The card game's cards flying back from an undo
+// and into the deck belong to the level it plays.
+struct RestingLevel {
+  std::vector<Resting> field, reserve;
+  TCardDataList deck;
+};
+
+RestingLevel restingLevel(const TLevel& level) {
+  RestingLevel out;
+  out.deck = level.deck;
+  for (const auto& card : level.cards) {
+    if (!card || leavingField(*card)) continue;
+    if (goingToDeck(*card)) {
+      if (card->cd) out.deck.push_back(card->cd);
+    } else {
+      out.field.push_back(restingPlace(card));
+    }
+  }
+  // Until a reshuffle has dealt its places the field is not yet in their order, which decides
+  // which cards cover which.
+  const bool dealing = std::any_of(level.cards.begin(), level.cards.end(), [](const TCardPtr& c) {
+    return c && (c->state == cardstate::SHUFFLE1 || c->state == cardstate::SHUFFLE2);
+  });
+  if (dealing)
+    std::stable_sort(out.field.begin(), out.field.end(),
+                     [](const Resting& a, const Resting& b) { return a.card->numer < b.card->numer; });
+  for (const auto& card : level.listaRezerwowych)
+    if (card && !leavingField(*card)) out.reserve.push_back(restingPlace(card));
+  CardGameView& game = cardGameView();
+  if (game.level().get() != &level) return out;
+  if (const TCardList* back = game.backCards())
+    for (const auto& card : *back) {
+      if (!card) continue;
+      const auto list = card->whereTo.lock();
+      (list.get() == &level.listaRezerwowych ? out.reserve : out.field).push_back(restingPlace(card));
+    }
+  if (const TCardList* arriving = game.additionalCards())
+    for (const auto& card : *arriving)
+      if (card && card->cd) out.deck.push_back(card->cd);
+  return out;
 }
 
 }  // namespace
@@ -55,51 +127,61 @@ int TLevel::_saveStandards(TDaxFile& file) {
 }
 
 int TLevel::_saveRezerwowi(TDaxFile& file) {
-  const TCardList kept = stayingInPlay(listaRezerwowych);
+  const std::vector<Resting> kept = restingLevel(*this).reserve;
   file.setFloat("level::rezerwowi::i", static_cast<float>(kept.size()), 0);
   int n = 0;
-  for (const auto& card : kept) {
+  for (const Resting& r : kept) {
     const std::string key = "level::rezerwowi::rez" + std::to_string(++n);
-    const TDimPtr& at = restingPlace(*card);
-    file.setFloat(key, static_cast<float>(faceId(*card)), 0);
-    file.setFloat(key, at ? at->x : 0, 1);
-    file.setFloat(key, at ? at->y : 0, 2);
+    file.setFloat(key, static_cast<float>(faceId(*r.card)), 0);
+    file.setFloat(key, r.x, 1);
+    file.setFloat(key, r.y, 2);
   }
   return 0;
 }
 
 int TLevel::_saveCards(TDaxFile& file) {
-  const TCardList kept = stayingInPlay(cards);
+  const std::vector<Resting> kept = restingLevel(*this).field;
   file.setFloat("level::cards::i", static_cast<float>(kept.size()), 0);
   int n = 0;
-  for (const auto& card : kept) {
+  for (const Resting& r : kept) {
     const std::string key = "level::cards::card" + std::to_string(++n) + "::";
-    const TDimPtr& at = restingPlace(*card);
-    file.setFloat(key + "id", static_cast<float>(faceId(*card)), 0);
-    file.setFloat(key + "dim", at ? at->x : 0, 0);
-    file.setFloat(key + "dim", at ? at->y : 0, 1);
-    file.setFloat(key + "dim", card->rot, 2);
-    file.setFloat(key + "helpDeck", static_cast<float>(card->helpDeck), 0);
-    file.setFloat(key + "spec", static_cast<float>(card->spec), 0);
+    file.setFloat(key + "id", static_cast<float>(faceId(*r.card)), 0);
+    file.setFloat(key + "dim", r.x, 0);
+    file.setFloat(key + "dim", r.y, 1);
+    file.setFloat(key + "dim", r.rot, 2);
+    file.setFloat(key + "helpDeck", static_cast<float>(r.card->helpDeck), 0);
+    file.setFloat(key + "spec", static_cast<float>(r.card->spec), 0);
   }
   return 0;
 }
 
 int TLevel::_saveDeck(TDaxFile& file) {
-  file.setFloat("level::deck::i", static_cast<float>(deck.size()), 0);
+  const TCardDataList faces = restingLevel(*this).deck;
+  file.setFloat("level::deck::i", static_cast<float>(faces.size()), 0);
   int n = 0;
-  for (const auto& face : deck)
+  for (const auto& face : faces)
     file.setFloat("level::deck::d" + std::to_string(++n), static_cast<float>(face ? face->id : 0), 0);
   return 0;
 }
 
-int TLevel::save(const std::string& path) {
+std::shared_ptr<TDaxFile> TLevel::_levelFile() {
   auto file = createDaxFile();
   file->setFloat("Level::id", static_cast<float>(id), 0);
   _saveStandards(*file);
   _saveRezerwowi(*file);
   _saveCards(*file);
   _saveDeck(*file);
+  return file;
+}
+
+int TLevel::save(const std::string& path) { return _levelFile()->save(path) ? 1 : 0; }
+
+int TLevel::saveInPlay(const std::string& path) {
+  auto file = _levelFile();
+  file->setFloat("level::settings::reversN", static_cast<float>(reversN), 0);
+  int n = 0;
+  for (const Resting& r : restingLevel(*this).field)
+    file->setFloat("level::cards::card" + std::to_string(++n) + "::bonusC", static_cast<float>(r.card->bonusC), 0);
   return file->save(path) ? 1 : 0;
 }
 
@@ -143,6 +225,12 @@ class UnknownFaces {
   int count_ = 0;
 };
 
+bool hasEntry(TDaxFile& file, const std::string& path) {
+  const std::vector<std::string> parts = splitString(path, "::", "", "");
+  const TDaxGroupPtr group = parts.empty() ? nullptr : file.getGroup(parts);
+  return group && group->getEntry(parts.back());
+}
+
 void readRange(TDaxFile& file, const std::string& path, int& min, int& max) {
   min = whole(file, path, 0);
   max = whole(file, path, 1);
@@ -160,6 +248,11 @@ void readSettings(TLevel& level, TDaxFile& file) {
   readRange(file, "level::settings::bonusRetry", level.bonusRetryMin, level.bonusRetryMax);
   readRange(file, "level::settings::bonusRestore", level.bonusRestoreMin, level.bonusRestoreMax);
   level.cardsCounter = whole(file, "level::settings::cardsCount", 1);
+  // Kept by a level in progress only; a layout, or an older save, leaves the back to chance.
+  if (hasEntry(file, "level::settings::reversN")) {
+    const int back = whole(file, "level::settings::reversN");
+    if (cardBackImage(back)) level.reversN = back;
+  }
   level.countSpots();
   level.id = whole(file, "level::id");
 }
@@ -181,6 +274,9 @@ void readCards(const std::shared_ptr<TLevel>& level, TDaxFile& file, const std::
     card->rot = file.getFloat(key + "dim", 2, 0);
     card->spec = whole(file, key + "spec");
     card->helpDeck = whole(file, key + "helpDeck");
+    // A power-up mark, kept by a level in progress; none in a layout or an older save.
+    const int mark = whole(file, key + "bonusC");
+    card->bonusC = mark >= 1 && mark <= 4 ? mark : 0;
     card->level = level;
     card->numer = n;
     card->revers = cardBackImage(level->reversN);

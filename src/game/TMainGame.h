@@ -257,6 +257,8 @@ class TMainGame : public TEkran {
   void _flyOff(const TCardPtr& card, int yMin, int yMax, int delay);
   void _foundBonus(const TCardPtr& card, int bonusC, int x, int y);
   std::vector<std::shared_ptr<TCardPair>> _pairsIn(TCardList cards);
+  // A picked card that turned face down or left play is let go, with the card chosen with it.
+  void _dropLostPicks();
   void _writeDeckLog(const std::string& text);
 };
 using TMainGamePtr = std::shared_ptr<TMainGame>;

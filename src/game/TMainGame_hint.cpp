@@ -34,13 +34,13 @@ bool midMove(const TCard& c) { return c.moveP > 0 && c.moveP < 1; }
 
 void TMainGame::_prepareHint() {
   hintPair = nullptr;
-  hintTime = pf::millisecs() + 10000;
+  hintTime = pf::clockIn(10000);
 }
 
 void TMainGame::_updateHint() {
   const bool wasShowing = hintPair != nullptr;
   // Only while the game is played: the cards of a hint must be there to be clicked.
-  if (!hintPair && pf::millisecs() > hintTime && _inputOpen()) {
+  if (!hintPair && pf::clockDiff(pf::millisecs(), hintTime) > 0 && _inputOpen()) {
     hintPair = getRandomPair();
     if (hintPair) hintPair->card1->pairCount = hintPair->card2->pairCount = 0;
   }

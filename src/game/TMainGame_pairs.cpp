@@ -12,6 +12,7 @@
 #include "game/Scoring.h"
 #include "game/TBonusBow.h"
 #include "game/TCard.h"
+#include "game/TCardStates.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "game/TZdarzenie.h"
@@ -42,9 +43,25 @@ int captionImageForKind(const std::string& kind) {
   return 0;
 }
 
+void TMainGame::_dropLostPicks() {
+  TProfile* p = profile();
+  const auto stillThere = [&](const TCardPtr& c) {
+    if (!c || c->side != 1 || !level) return false;
+    if (containsCard(level->cards, c.get()) || containsCard(level->listaRezerwowych, c.get()))
+      return c->state == cardstate::IDLE || c->state == cardstate::NORMAL;
+    return p && containsCard(p->specCards, c.get()) &&
+           (c->state == cardstate::IDLE || c->state == cardstate::PULL_UP || c->state == cardstate::PULL_DOWN);
+  };
+  // Covered by a card coming back, turned over by a reshuffle, sent away by an event: such a card
+  // could otherwise be paired from under the others.
+  if (picked && !stillThere(picked)) picked = specClicked = nullptr;
+  if (specClicked && !stillThere(specClicked)) specClicked = nullptr;
+}
+
 void TMainGame::clickCard(TCardPtr card) {
   if (!card || !card->cd) return;
   _prepareHint();
+  _dropLostPicks();
   if (clickRealySpecialCard(card)) {
     picked = nullptr;
     return;

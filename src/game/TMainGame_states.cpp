@@ -10,6 +10,7 @@
 #include "game/Particles.h"
 #include "game/TBonusBow.h"
 #include "game/TCard.h"
+#include "game/TCardStates.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "gui/TGui.h"
@@ -188,6 +189,7 @@ void TMainGame::update() {
   _updateBows();
   _updatePass();
   _updateBackCards();
+  _dropLostPicks();
   updateAllCaptions(captionsList);
   _updateHint();
   // The undo button is offered only for a move that can still be played back.
@@ -292,12 +294,12 @@ void TMainGame::_GAME_update_winOrLose() {
 }
 
 void TMainGame::showWyniki() {
-  wynikiTime = pf::millisecs() + 7000;
+  wynikiTime = pf::clockIn(7000);
   dWP = 1;
 }
 
 void TMainGame::_updateWyniki() {
-  if (pf::millisecs() > wynikiTime) dWP = 0;
+  if (pf::clockDiff(pf::millisecs(), wynikiTime) > 0) dWP = 0;
   easeToward(wP, dWP, 0.02f, frameDelta);
 }
 
@@ -323,7 +325,9 @@ void TMainGame::WIN() {
   giveDeckCards();
   const TCardList field = level->cards;
   int m = 0;
-  for (auto it = field.rbegin(); it != field.rend(); ++it) (*it)->flyOut(++m * 10);
+  // A card already sent away for good keeps its own flight.
+  for (auto it = field.rbegin(); it != field.rend(); ++it)
+    if ((*it)->state != cardstate::ERASE_4) (*it)->flyOut(++m * 10);
 }
 
 void TMainGame::LOSE() { setState(screens.loseScreen ? screens.loseScreen() : "GAME"); }

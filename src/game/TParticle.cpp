@@ -14,7 +14,7 @@
 
 void TParticle::_updateTime() {
   const int now = pf::millisecs();
-  if (now < startTime) {
+  if (pf::clockDiff(now, startTime) < 0) {
     lifePer = 0;
     return;
   }
@@ -22,7 +22,7 @@ void TParticle::_updateTime() {
     _born = true;
     bornTime = now;
   }
-  const int age = now - bornTime;
+  const int age = pf::clockDiff(now, bornTime);
   lifePer = lifeTime > 0 ? std::min(1.0f, static_cast<float>(age) / static_cast<float>(lifeTime)) : 1.0f;
   if (age > lifeTime) destroy();
 }
@@ -48,7 +48,7 @@ void TParticle::update() {
 }
 
 void TParticle::draw() {
-  if (pf::millisecs() < startTime) return;
+  if (pf::clockDiff(pf::millisecs(), startTime) < 0) return;
   pf::setBlend(blend);
   pf::setRotation(r);
   pf::setColor(rgb.r, rgb.g, rgb.b);

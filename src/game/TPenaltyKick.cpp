@@ -7,6 +7,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
@@ -80,8 +81,7 @@ int TPenaltyKick::prepare(TEkran* screen) {
     dk = 45;
     kier = 1;
   }
-  if (mouse) mouse->clear();
-  pf::flushKeys();
+  flushInput();
   return 0;
 }
 
@@ -97,6 +97,7 @@ int TPenaltyKick::mainLoop(TEkran* screen) {
       if (pf::keyHit(pf::VK_ESCAPE) > 0) pf::endProgram(0);
     }
   } while (alpha != 0 || dAlpha != 0);
+  flushInput();
   return strzelono;
 }
 
@@ -220,11 +221,11 @@ void TPenaltyKick::_update_move() {
 
 void TPenaltyKick::_endAfterWait() {
   state = "END-WAIT";
-  time = pf::millisecs() + kEndWaitMs;
+  time = pf::clockIn(kEndWaitMs);
 }
 
 void TPenaltyKick::_update_end_wait() {
-  if (pf::millisecs() <= time) return;
+  if (pf::clockDiff(pf::millisecs(), time) <= 0) return;
   if (trafiono) win();
   else lose();
   state = "END";

@@ -2,6 +2,7 @@
 
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
+#include "frame/InputFlush.h"
 #include "game/MiniGames.h"
 #include "platform/Trace.h"
 
@@ -50,6 +51,7 @@ std::string TRemis::mainLoop() {
     draw();
     pf::flip(true);
   } while (fade != 1 || dFade != 1);
+  flushInput();
   return wynik;
 }
 

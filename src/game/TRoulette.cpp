@@ -4,6 +4,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TextDraw.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr float kFlyOutHeight = 1000;
 constexpr float kButtonsY = 620;
 constexpr float kCardY = 420;
-
-void flushMouse() {
-  if (mouse) {
-    mouse->clear();
-  } else {
-    pf::flushMouse();
-  }
-}
 
 void drawShadowed(const std::string& text, float x, float y, float width, const std::string& align,
                   const pf::FontPtr& font, float textAlpha, int r, int g, int b) {
@@ -78,6 +71,8 @@ void TRoulette::_prepareStart() {
   _exit = 0;
   gAlpha = 0;
   stepTime = _firstStepTime();
+  // The ring steps on at the first frame it spins.
+  time = pf::clockIn(-1);
   ind = 0;
   cutJump();
   state = "BEGIN";
@@ -140,8 +135,8 @@ void TRoulette::_updateJump() {
 void TRoulette::_updateRandom() {
   if (pickedEvent || gAlpha == 0 || showCard != 0 || events.empty()) return;
   const int now = pf::millisecs();
-  if (now <= time) return;
-  time = now + stepTime;
+  if (pf::clockDiff(now, time) <= 0) return;
+  time = pf::clockAdd(now, stepTime);
   ++ind;
   _playSound("card-random");
   if (ind >= static_cast<int>(events.size())) ind = 0;
@@ -154,7 +149,7 @@ void TRoulette::_updateState() {
       easeToward(gAlpha, 1, 0.05f, frameDelta);
       if (gAlpha == 1) {
         state = "RANDOM";
-        flushMouse();
+        flushMouseInput();
       }
     }
   } else if (state == "RANDOM") {
@@ -272,11 +267,11 @@ void TRoulette::stopEvent() {
   pickedEvent = events[static_cast<size_t>(ind)];
   dps = 1;
   state = "PICKED";
-  flushMouse();
+  flushMouseInput();
 }
 
 void TRoulette::useEvent() {
-  flushMouse();
+  flushMouseInput();
   goExit();
 }
 
@@ -307,8 +302,8 @@ void TRoulette::_runFrames() {
     _controlInput();
   }
   _running = false;
-  pf::flushKeys();
-  pf::flushKeys();
+  // The card game behind goes on with the frame that opened the roulette.
+  flushInput();
 }
 
 int TRoulette::_drawWrappedText(const std::string& text, float x, float y, float width,

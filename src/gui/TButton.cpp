@@ -8,6 +8,7 @@
 #include "frame/TDeltaTime.h"
 #include "gui/GuiValues.h"
 #include "gui/TGui.h"
+#include "platform/Clock.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -135,7 +136,7 @@ void TButton::_play(int index) {
   aktAnim = index;
   aktFrame = 0;
   _wykonano = 0;
-  _animData->animTime = static_cast<int>(getTimeMs()) + _animData->frameDelta[index];
+  _animData->animTime = pf::clockIn(_animData->frameDelta[index]);
 }
 
 void TButton::playAnim(const std::string& name) { _play(_animData->getAnimByName(name)); }
@@ -168,9 +169,11 @@ void TButton::sprawdzAnimacje() {
 }
 
 void TButton::animUpdate() {
-  const float now = getTimeMs();
-  if (now < static_cast<float>(_animData->animTime)) return;
-  _animData->animTime = static_cast<int>(now) + _animData->frameDelta[aktAnim];
+  // The whole-millisecond clock, not the real one: a float of it steps coarser the longer the
+  // program runs.
+  const int now = pf::millisecs();
+  if (pf::clockDiff(now, _animData->animTime) < 0) return;
+  _animData->animTime = pf::clockAdd(now, _animData->frameDelta[aktAnim]);
   ++aktFrame;
   if (aktFrame >= _animData->maxFrames[aktAnim]) {
     aktFrame = 0;

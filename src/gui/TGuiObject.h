@@ -62,5 +62,6 @@ class TGuiObject : public TObject {
 };
 using TGuiObjectPtr = std::shared_ptr<TGuiObject>;
 
-// The platform's millisecond clock as a real.
+// The platform's millisecond clock as a real. Widget animations and the caret keep to the whole
+// clock (pf::millisecs with its wrap-safe helpers): a float of it steps coarser as time goes on.
 float getTimeMs();

@@ -4,6 +4,7 @@
 #include "datafile/TextSplit.h"
 #include "gui/GuiValues.h"
 #include "gui/TGui.h"
+#include "platform/Clock.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -132,7 +133,7 @@ void TQelAnimation::playAnim(const TQelAnimPtr& anim) {
   _frame = 0;
   _maxFrames = anim->maxFrames;
   aktAnim = anim;
-  _animTime = static_cast<int>(getTimeMs()) + anim->interwal;
+  _animTime = pf::clockIn(anim->interwal);
   _wykonano = 0;
 }
 
@@ -151,9 +152,11 @@ void TQelAnimation::updateClass(int ox, int oy) { updateMe(ox, oy); }
 
 void TQelAnimation::updateMe(int, int) {
   if (!aktAnim) return;
-  const float now = getTimeMs();
-  if (!(now > static_cast<float>(_animTime))) return;
-  _animTime = static_cast<int>(now) + aktAnim->interwal;
+  // The whole-millisecond clock, not the real one: a float of it steps coarser the longer the
+  // program runs.
+  const int now = pf::millisecs();
+  if (pf::clockDiff(now, _animTime) <= 0) return;
+  _animTime = pf::clockAdd(now, aktAnim->interwal);
   ++_frame;
   if (_frame > _maxFrames) {
     _wykonano = 1;

@@ -4,6 +4,7 @@
 #include "gui/GuiValues.h"
 #include "gui/TGui.h"
 #include "gui/TQelFont.h"
+#include "platform/Clock.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
@@ -24,7 +25,7 @@ TTextEntryPtr createTextEntry(const std::string& id, const pf::FontPtr& font, in
   e->_curWidth = pf::textWidth("A");
   e->_curHeight = pf::textHeight("A");
   e->_trigger = 1;
-  e->_czas = static_cast<int>(getTimeMs()) + e->_interwal;
+  e->_czas = pf::clockIn(e->_interwal);
   return e;
 }
 
@@ -71,8 +72,9 @@ void TTextEntry::updateMe(int, int) {
     // Only printable characters: Escape, Tab and the like would be invisible in the text.
     pf::appendUtf8(_txt, static_cast<char32_t>(c));
   }
-  if (getTimeMs() > static_cast<float>(_czas)) {
-    _czas = static_cast<int>(getTimeMs()) + _interwal;
+  // The caret blinks on the whole-millisecond clock, which stays exact however long the program runs.
+  if (pf::clockDiff(pf::millisecs(), _czas) > 0) {
+    _czas = pf::clockIn(_interwal);
     _trigger = _trigger ? 0 : 1;
   }
 }

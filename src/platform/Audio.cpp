@@ -96,8 +96,8 @@ Mixer& use() {
   }
   if (s.output == Output::Silent) {
     const int now = millisecs();
-    // The clock wraps like a 32-bit counter; a step back means it was set back (a test).
-    const int elapsed = static_cast<int>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.originMs));
+    // A step back means the clock was set back (a test).
+    const int elapsed = clockDiff(now, s.originMs);
     if (elapsed < 0) {
       s.originMs = now;
       s.framesDone = 0;

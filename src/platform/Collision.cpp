@@ -29,11 +29,12 @@ struct Placed {
 // The picture as drawImage would place it with this rotation and scale; false when it covers
 // nothing.
 bool place(const ImagePtr& image, int frame, float x, float y, float rot, float sx, float sy, Placed& p) {
-  if (!image || frame < 0 || frame >= image->frames() || !detail::pixelsComplete(*image)) return false;
+  if (!image || frame < 0 || frame >= image->frames()) return false;
+  p.pixels = image->framePixels(frame);
+  if (!p.pixels || !detail::pixelsComplete(*image)) return false;
   if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(rot)) return false;
   double cs, sn;
   detail::rotationCosSin(rot, cs, sn);
-  p.pixels = image->framePixels(frame);
   p.w = image->width();
   p.h = image->height();
   p.map.a = cs * sx;

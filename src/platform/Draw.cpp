@@ -22,7 +22,7 @@ void drawRegion(Image& image, TexelBox src, double lx, double ly, double lw, dou
                 const Placement& place, const Paint& paint) {
   Canvas* c = canvas();
   const PixelBox clip = currentClip();
-  if (!c || invisible(paint, clip) || !pixelsComplete(image)) return;
+  if (!c || invisible(paint, clip) || !drawable(image)) return;
   const double srcW = src.u1 - src.u0, srcH = src.v1 - src.v0;
   if (!(srcW > 0) || !(srcH > 0) || lw == 0 || lh == 0) return;
   const double ku = lw / srcW, kv = lh / srcH;

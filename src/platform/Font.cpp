@@ -48,7 +48,7 @@ class ImageFont {
     FT_UInt index = 0;
   };
 
-  ImageFont(std::string bytes, FT_Face f, int pixelSize, int fontStyle)
+  ImageFont(std::shared_ptr<const std::string> bytes, FT_Face f, int pixelSize, int fontStyle)
       : data(std::move(bytes)), face(f), size(pixelSize), style(fontStyle) {
     ascent = static_cast<int>(std::ceil(face->size->metrics.ascender / 64.0));
     lineHeight = static_cast<int>(std::ceil(face->size->metrics.height / 64.0));
@@ -95,7 +95,7 @@ class ImageFont {
     return static_cast<int>(k.x >> 6);
   }
 
-  std::string data;  // FreeType reads the face from it
+  std::shared_ptr<const std::string> data;  // FreeType reads the face from it
   FT_Face face;
   int size, style;
   int ascent = 0, lineHeight = 0;
@@ -230,18 +230,32 @@ namespace detail {
 void resetFontState() { fonts().current = nullptr; }
 }  // namespace detail
 
+namespace {
+
+// The bytes of a font file, read once however many sizes and styles are made of it.
+std::shared_ptr<const std::string> fontFileBytes(const std::string& path) {
+  static auto* files = new std::unordered_map<std::string, std::weak_ptr<const std::string>>;
+  const std::string file = absolutePath(resolvePath(path));
+  if (auto known = (*files)[file].lock()) return known;
+  auto bytes = std::make_shared<const std::string>(readBytes(file));
+  (*files)[file] = bytes;
+  return bytes;
+}
+
+}  // namespace
+
 FontPtr loadImageFont(const std::string& path, int size, int style) {
   FT_Library lib = library();
   if (!lib || size <= 0 || size > 1024) return nullptr;
-  std::string bytes;
+  std::shared_ptr<const std::string> bytes;
   try {
-    bytes = readBytes(resolvePath(path));
+    bytes = fontFileBytes(path);
   } catch (const FileError&) {
     trace("Font: cannot open \"" + path + "\"");
     return nullptr;
   }
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
+  if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes->data()), static_cast<FT_Long>(bytes->size()),
                          0, &face) != 0) {
     trace("Font: cannot read \"" + path + "\"");
     return nullptr;
@@ -251,7 +265,7 @@ FontPtr loadImageFont(const std::string& path, int size, int style) {
     FT_Done_Face(face);
     return nullptr;
   }
-  // The face points into the bytes; moving the string keeps its buffer.
+  // The face points into the bytes, which the font shares.
   return std::make_shared<ImageFont>(std::move(bytes), face, size, style);
 }
 

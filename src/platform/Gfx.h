@@ -19,7 +19,8 @@ constexpr int IMG_DEFAULT = IMG_FILTERED;
 
 enum BlendMode : int { BLEND_MASK = 1, BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_LIGHT = 4 };
 
-struct Texture;  // renderer side, owned by the backend
+struct Texture;      // renderer side, owned by the backend
+struct ImageSource;  // the file a loaded picture can be decoded from again
 
 class Image {
  public:
@@ -35,7 +36,10 @@ class Image {
   float handleX = 0, handleY = 0;
   int flags = IMG_DEFAULT;
 
-  // Frames stacked top to bottom in one RGBA buffer (straight alpha, 4 bytes per pixel).
+  // Frames stacked top to bottom in one RGBA buffer (straight alpha, 4 bytes per pixel). A
+  // picture loaded from a file holds them only while they are needed (the drawing surface keeps
+  // its own copy), so its pixels are read through framePixels or alphaAt, which decode them
+  // again and keep them from then on; this field may be empty.
   std::vector<uint8_t> pixels;
   uint8_t* framePixels(int frame);
   const uint8_t* framePixels(int frame) const;
@@ -46,6 +50,9 @@ class Image {
 
   std::unique_ptr<Texture> texture;  // backend cache
   int textureGeneration = -1;
+  // The file's bytes while they still describe the pixels (none for pictures made in code).
+  std::shared_ptr<const ImageSource> source;
+  bool pixelsKept = false;  // something read the pixels themselves: they stay
 
  private:
   int frameW, frameH, frameCount;

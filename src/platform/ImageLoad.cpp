@@ -170,40 +170,97 @@ bool decodeJpeg(const std::string& bytes, Decoded& out, std::string& error) {
   return true;
 }
 
-// The decoded picture of a file, or false with a trace line.
-bool decodeFile(const std::string& path, Decoded& out) {
-  std::string bytes;
+bool decodeBytes(const std::string& bytes, Decoded& out, std::string& error) {
+  static const unsigned char pngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngMagic, 8) == 0) return decodePng(bytes, out, error);
+  if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xff &&
+      static_cast<unsigned char>(bytes[1]) == 0xd8 && static_cast<unsigned char>(bytes[2]) == 0xff) {
+    return decodeJpeg(bytes, out, error);
+  }
+  error = "neither PNG nor JPEG";
+  return false;
+}
+
+// The file's bytes and their decoded picture, or false with a trace line.
+bool decodeFile(const std::string& path, std::string& bytes, Decoded& out) {
   try {
     bytes = readBytes(resolvePath(path));
   } catch (const FileError&) {
     trace("Image: cannot open \"" + path + "\"");
     return false;
   }
-  static const unsigned char pngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::string error;
-  bool ok = false;
-  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngMagic, 8) == 0) {
-    ok = decodePng(bytes, out, error);
-  } else if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xff &&
-             static_cast<unsigned char>(bytes[1]) == 0xd8 && static_cast<unsigned char>(bytes[2]) == 0xff) {
-    ok = decodeJpeg(bytes, out, error);
-  } else {
-    error = "neither PNG nor JPEG";
-  }
-  if (!ok) trace("Image: cannot read \"" + path + "\" (" + error + ")");
-  return ok;
+  if (decodeBytes(bytes, out, error)) return true;
+  trace("Image: cannot read \"" + path + "\" (" + error + ")");
+  return false;
 }
 
 }  // namespace
 
-ImagePtr loadImage(const std::string& path, int flags) {
-  Decoded d;
-  if (!decodeFile(path, d)) return nullptr;
-  auto image = std::make_shared<Image>(d.width, d.height, 1);
-  image->pixels = std::move(d.rgba);
+// What a loaded picture was made from: the file's bytes, and which cells of it became frames.
+struct ImageSource {
+  std::string bytes;
+  bool masked = false;
+  bool strip = false;
+  int cellW = 0, cellH = 0, first = 0;
+};
+
+namespace {
+
+// The image's pixels from its decoded file: the whole picture, or the cells of a strip.
+void fillPixels(Image& image, const ImageSource& source, Decoded& d) {
+  if (!source.strip) {
+    image.pixels = std::move(d.rgba);
+  } else {
+    image.pixels.assign(static_cast<size_t>(image.width()) * image.height() * image.frames() * 4, 0);
+    const int columns = d.width / source.cellW;
+    const size_t frameBytes = static_cast<size_t>(image.width()) * image.height() * 4;
+    for (int f = 0; f < image.frames(); ++f) {
+      const int cell = source.first + f, cx = (cell % columns) * source.cellW, cy = (cell / columns) * source.cellH;
+      for (int y = 0; y < source.cellH; ++y) {
+        std::memcpy(image.pixels.data() + f * frameBytes + static_cast<size_t>(y) * source.cellW * 4,
+                    d.rgba.data() + (static_cast<size_t>(cy + y) * d.width + cx) * 4,
+                    static_cast<size_t>(source.cellW) * 4);
+      }
+    }
+  }
+  if (source.masked) detail::maskBlack(image.pixels);
+}
+
+// A loaded picture keeps its file's bytes and holds no pixels until something draws or reads it:
+// every picture of the game is loaded at start, and most are shown much later or never. The
+// file was decoded once all the same, so that a broken one is found here.
+ImagePtr adopt(std::shared_ptr<Image> image, std::string&& bytes, ImageSource source, int flags) {
+  source.bytes = std::move(bytes);
+  source.masked = (flags & IMG_MASKED) != 0;
   image->flags = flags;
-  image->changed();
+  image->source = std::make_shared<const ImageSource>(std::move(source));
+  detail::releasePixels(*image);
   return image;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool restorePixels(Image& image) {
+  if (pixelsComplete(image)) return true;
+  if (!image.source) return false;
+  Decoded d;
+  std::string error;
+  // The bytes decoded once already, so only running out of memory stops them now.
+  if (!decodeBytes(image.source->bytes, d, error)) return false;
+  fillPixels(image, *image.source, d);
+  return pixelsComplete(image);
+}
+
+}  // namespace detail
+
+ImagePtr loadImage(const std::string& path, int flags) {
+  std::string bytes;
+  Decoded d;
+  if (!decodeFile(path, bytes, d)) return nullptr;
+  return adopt(std::make_shared<Image>(d.width, d.height, 1), std::move(bytes), ImageSource{}, flags);
 }
 
 ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
@@ -211,8 +268,9 @@ ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first,
     trace("Image: bad strip cells for \"" + path + "\"");
     return nullptr;
   }
+  std::string bytes;
   Decoded d;
-  if (!decodeFile(path, d)) return nullptr;
+  if (!decodeFile(path, bytes, d)) return nullptr;
   const int columns = d.width / cellW, cells = columns * (d.height / cellH);
   const int frames = std::min(count, cells - first);
   if (frames < count) {
@@ -220,17 +278,12 @@ ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first,
           std::to_string(count) + " frames asked for from cell " + std::to_string(first));
   }
   if (frames <= 0) return nullptr;
-  auto image = std::make_shared<Image>(cellW, cellH, frames);
-  for (int f = 0; f < frames; ++f) {
-    const int cell = first + f, cx = (cell % columns) * cellW, cy = (cell / columns) * cellH;
-    for (int y = 0; y < cellH; ++y) {
-      std::memcpy(image->framePixels(f) + static_cast<size_t>(y) * cellW * 4,
-                  d.rgba.data() + (static_cast<size_t>(cy + y) * d.width + cx) * 4, static_cast<size_t>(cellW) * 4);
-    }
-  }
-  image->flags = flags;
-  image->changed();
-  return image;
+  ImageSource strip;
+  strip.strip = true;
+  strip.cellW = cellW;
+  strip.cellH = cellH;
+  strip.first = first;
+  return adopt(std::make_shared<Image>(cellW, cellH, frames), std::move(bytes), strip, flags);
 }
 
 bool savePng(const Image& image, const std::string& path, int frame) {

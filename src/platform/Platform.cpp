@@ -9,6 +9,7 @@
 namespace pf {
 
 bool startWindowBackend() {
+  detail::settleWindowCanvas();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     trace(std::string("Video: SDL could not start (") + SDL_GetError() + ")");
     return false;

@@ -166,7 +166,6 @@ class RendererCanvas final : public Canvas {
   }
 
   SDL_Texture* textureOf(Image& image, bool cut) {
-    if (image.pixels.empty()) return nullptr;
     if (!image.texture) image.texture = std::make_unique<Texture>();
     Texture& t = *image.texture;
     if (image.textureGeneration != generation) {
@@ -192,12 +191,16 @@ class RendererCanvas final : public Canvas {
     SDL_ScaleMode now = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(tex, &now) == 0 && now != mode) SDL_SetTextureScaleMode(tex, mode);
     if (stale) {
+      if (!restorePixels(image)) return nullptr;
       scratch.assign(image.pixels.begin(), image.pixels.end());
+      releasePixels(image);
       if (cut) {
         for (size_t i = 3; i < scratch.size(); i += 4) scratch[i] = scratch[i] >= 128 ? 255 : 0;
       }
       bleedColour(scratch, w, h);
       SDL_UpdateTexture(tex, nullptr, scratch.data(), w * 4);
+      // Each picture goes up once; a copy of the largest held for good would be waste.
+      std::vector<uint8_t>().swap(scratch);
       stale = false;
     }
     return tex;

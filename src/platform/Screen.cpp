@@ -12,6 +12,7 @@
 #include "platform/detail/Backend.h"
 #include "platform/detail/TextWatch.h"
 #include "platform/detail/Video.h"
+#include "platform/detail/X11Window.h"
 
 namespace pf {
 
@@ -63,6 +64,33 @@ bool openHeadless(VideoState& v, int w, int h) {
   return true;
 }
 
+struct WindowCanvasState {
+  WindowCanvas choice = WindowCanvas::Automatic;
+  bool settled = false;
+  bool automaticAccelerates = true;
+};
+WindowCanvasState& windowCanvas() {
+  static WindowCanvasState state;
+  return state;
+}
+
+bool accelerateWindow() {
+  const WindowCanvasState& c = windowCanvas();
+  return c.choice == WindowCanvas::Renderer || (c.choice == WindowCanvas::Automatic && c.automaticAccelerates);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  if (accelerateWindow()) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
+      return r;
+    }
+  }
+  // Without this SDL may hand a software renderer's frames to OpenGL on their way to the window;
+  // the window's own shared-memory pixels are the cheap way.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool openWindow(VideoState& v, int w, int h, bool full) {
   if (!v.window) {
     const Uint32 flags = full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
@@ -72,9 +100,7 @@ bool openWindow(VideoState& v, int w, int h, bool full) {
             SDL_GetError() + ")");
       return false;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = createRenderer(v.window);
     if (!renderer) {
       trace(std::string("Video: no renderer (") + SDL_GetError() + ")");
       SDL_DestroyWindow(v.window);
@@ -91,7 +117,27 @@ bool openWindow(VideoState& v, int w, int h, bool full) {
   }
   SDL_SetWindowTitle(v.window, appTitle().c_str());
   SDL_ShowWindow(v.window);
+  v.fullScreenAsked = std::chrono::steady_clock::now();
+  v.fullScreenChecked = !full;
   return true;
+}
+
+// SDL takes a full screen request as done at once. Where no window manager carries it out, the
+// X window keeps its old size and only part of the picture would show; placed over the display
+// here, the window becomes what SDL draws for. A manager that is only slow has done it by then.
+void checkFullScreen(VideoState& v) {
+  constexpr auto kManagerGrace = std::chrono::milliseconds(400);
+  if (v.fullScreenChecked || !v.fullScreen || !v.window) return;
+  if (std::chrono::steady_clock::now() - v.fullScreenAsked < kManagerGrace) return;
+  v.fullScreenChecked = true;
+  int sdlW = 0, sdlH = 0, realW = 0, realH = 0;
+  SDL_GetWindowSize(v.window, &sdlW, &sdlH);
+  if (!x11WindowSize(v.window, realW, realH) || (realW == sdlW && realH == sdlH)) return;
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(v.window)), &display) != 0) return;
+  trace("Video: the window stayed " + std::to_string(realW) + " x " + std::to_string(realH) +
+        " on the full screen request; it is placed over the display");
+  x11PlaceWindow(v.window, display);
 }
 
 // A canvas of the virtual size in the live renderer; kept when it already is one.
@@ -108,12 +154,24 @@ void ensureCanvas(VideoState& v) {
   v.outputStale = true;
 }
 
-// Where the canvas lands on an output of ow x oh: one scale for both axes, centred.
+// Where the picture lands on an output of ow x oh: the largest size of one scale for both axes
+// that fits, centred. The mouse maps back through the same box.
+struct Fit {
+  double scale = 0, x = 0, y = 0;
+};
+Fit fit(const VideoState& v, double ow, double oh) {
+  Fit f;
+  if (!(v.virtualW > 0) || !(v.virtualH > 0)) return f;
+  f.scale = std::min(ow / v.virtualW, oh / v.virtualH);
+  f.x = (ow - v.virtualW * f.scale) / 2;
+  f.y = (oh - v.virtualH * f.scale) / 2;
+  return f;
+}
+
 SDL_FRect fitted(const VideoState& v, double ow, double oh) {
-  const double scale = std::min(ow / v.virtualW, oh / v.virtualH);
-  const double w = v.canvas->width() * scale, h = v.canvas->height() * scale;
-  const double x = (ow - v.virtualW * scale) / 2, y = (oh - v.virtualH * scale) / 2;
-  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+  const Fit f = fit(v, ow, oh);
+  return {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(v.canvas->width() * f.scale),
+          static_cast<float>(v.canvas->height() * f.scale)};
 }
 
 void setVsync(VideoState& v, bool on) {
@@ -135,6 +193,10 @@ void waitForTick(VideoState& v) {
 void presentWindow(VideoState& v, bool vsync) {
   waitForTick(v);
   if (!v.renderer || !v.canvas) return;
+  checkFullScreen(v);
+  // With a texture as target SDL reports the texture's size, not the window's. keepFrame has
+  // just let the canvas go, so the window is the target from here to the present.
+  SDL_SetRenderTarget(v.renderer, nullptr);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(v.renderer, &ow, &oh);
   setVsync(v, vsync || v.fullScreen);
@@ -209,13 +271,32 @@ void windowToLogical(int wx, int wy, float& lx, float& ly) {
   lx = static_cast<float>(wx);
   ly = static_cast<float>(wy);
   if (!v.open || v.virtualW <= 0 || v.virtualH <= 0) return;
+  // Events count in the window's own units, which may be fewer than its pixels (a scaled
+  // desktop); the box has the same place in both.
   int ww = v.modeW, wh = v.modeH;
   if (v.window) SDL_GetWindowSize(v.window, &ww, &wh);
-  const double scale = std::min(ww / static_cast<double>(v.virtualW), wh / static_cast<double>(v.virtualH));
-  if (!(scale > 0)) return;
-  const double offX = (ww - v.virtualW * scale) / 2, offY = (wh - v.virtualH * scale) / 2;
-  lx = static_cast<float>((wx - offX) / scale);
-  ly = static_cast<float>((wy - offY) / scale);
+  const Fit f = fit(v, ww, wh);
+  if (!(f.scale > 0)) return;
+  lx = static_cast<float>((wx - f.x) / f.scale);
+  ly = static_cast<float>((wy - f.y) / f.scale);
+}
+
+void chooseWindowCanvas(WindowCanvas choice) { windowCanvas().choice = choice; }
+
+void settleWindowCanvas() {
+  WindowCanvasState& c = windowCanvas();
+  if (c.settled || c.choice != WindowCanvas::Automatic) return;
+  c.settled = true;
+  // The player's own choice of SDL renderer stands.
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && *driver) {
+    c.automaticAccelerates = SDL_strcasecmp(driver, "software") != 0;
+    return;
+  }
+  const OpenGlInfo gl = probeOpenGl();
+  c.automaticAccelerates = gl.kind != OpenGlKind::Software;
+  if (!c.automaticAccelerates) {
+    trace("Video: OpenGL here draws on the CPU (" + gl.renderer + "), so the picture is composed by the game's own canvas");
+  }
 }
 
 void* sdlWindow() { return video().window; }

@@ -80,10 +80,13 @@ std::shared_ptr<const Premultiplied> premultipliedOf(Image& image) {
   if (!image.texture) image.texture = std::make_unique<Texture>();
   Texture& t = *image.texture;
   if (t.premultipliedStale || !t.premultiplied) {
+    // Its pixels could not be had: it draws nothing.
+    if (!restorePixels(image)) return nullptr;
     // A copy that a recorded draw still holds stays as it is for that draw.
     if (!t.premultiplied || t.premultiplied.use_count() > 1) t.premultiplied = std::make_shared<Premultiplied>();
     t.premultiplied->build(image);
     t.premultipliedStale = false;
+    releasePixels(image);
   }
   return t.premultiplied;
 }
@@ -128,6 +131,7 @@ class SoftwareCanvas final : public Canvas {
     c.cover = imageCover(m, src, clip);
     if (c.cover.empty()) return;
     c.picture = premultipliedOf(image);
+    if (!c.picture) return;
     c.key.picture = c.picture.get();
     c.key.smooth = (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;
     const double g[10] = {src.u0, src.v0, src.u1, src.v1, m.a, m.b, m.c, m.d, m.tx, m.ty};

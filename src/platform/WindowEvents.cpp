@@ -97,6 +97,13 @@ void windowEvent(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED: setSuspendedState(false); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      // The picture moved under a pointer that stayed put: what it points at now.
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      if (SDL_GetMouseFocus() == SDL_GetWindowFromID(e.windowID)) mouseAt(x, y);
+      break;
+    }
     default: break;
   }
 }

@@ -10,6 +10,6 @@ void ATimer::reset() {
 }
 
 int ATimer::ticks() {
-  _ticks = pf::millisecs() - time;
+  _ticks = pf::clockDiff(pf::millisecs(), time);
   return _ticks;
 }

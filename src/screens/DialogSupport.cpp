@@ -1,8 +1,6 @@
 #include "screens/DialogSupport.h"
 
 #include "datafile/Messages.h"
-#include "frame/globals.h"
-#include "platform/Input.h"
 
 void reportMissingWidgets(const TGuiPtr& gui, const std::vector<GuiNeed>& needs) {
   for (const auto& fault : checkGuiNeeds(gui, needs)) showError(fault);
@@ -14,12 +12,3 @@ void setWidgetState(const TGuiPtr& gui, const std::string& id, int visible, int 
 }
 
 int clickedIn(const TGuiPtr& gui, const std::string& id) { return gui ? gui->clickedItem(id) : 0; }
-
-void dropDialogInput() {
-  pf::flushKeys();
-  if (mouse) {
-    mouse->clear();
-  } else {
-    pf::flushMouse();
-  }
-}

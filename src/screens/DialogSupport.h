@@ -13,6 +13,3 @@ void reportMissingWidgets(const TGuiPtr& gui, const std::vector<GuiNeed>& needs)
 void setWidgetState(const TGuiPtr& gui, const std::string& id, int visible, int active);
 // 1 when the widget was clicked in the set's last update; 0 without a set.
 int clickedIn(const TGuiPtr& gui, const std::string& id);
-// Forgets the keys, typed characters and clicks still pending when a dialog closes: the Escape
-// or Enter that closed it must not act on the screen below as well.
-void dropDialogInput();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TOptions.h"
 #include "frame/globals.h"
@@ -55,7 +56,6 @@ void playLogoIntro() {
   pf::cls();
   pf::flip(true);
   pf::setClsColor(0, 0, 0);
-  pf::flushMouse();
-  pf::flushKeys();
+  flushInput();
   stopIntroMusic();
 }

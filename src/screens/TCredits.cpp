@@ -1,6 +1,7 @@
 #include "screens/TCredits.h"
 
 #include "datafile/TTxtFile.h"
+#include "frame/InputFlush.h"
 #include "frame/globals.h"
 #include "platform/Utf8.h"
 #include "screens/ClickOrKey.h"
@@ -99,5 +100,6 @@ int TCredits::mainLoop() {
     if (clickOrKeyHit()) dFade = 1;
     if (fade == 1 && dFade == 1) break;
   }
+  flushInput();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/InputFlush.h"
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
@@ -72,8 +73,8 @@ void TEnterText::_drawEntry() {
 
 void TEnterText::_updateEntry() {
   const int now = pf::millisecs();
-  if (now > time) {
-    time = now + 500;
+  if (pf::clockDiff(now, time) > 0) {
+    time = pf::clockAdd(now, 500);
     switch_ = switch_ == 1 ? 0 : 1;
   }
   const int shown = entry.empty() ? 0 : 1;
@@ -105,7 +106,7 @@ std::string TEnterText::mainloop(TEkran* screen, const std::string& title, const
     if (alpha == 1) _controlGUI();
     if (alpha == 1) _controlKeyboard();
   } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+  flushInput();
   return entry;
 }
 

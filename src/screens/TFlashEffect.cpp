@@ -57,13 +57,13 @@ TFlashEffectPtr TFlashEffect::CreateFlash(int delay) {
   flash->da = 1.1f;
   flash->s = static_cast<float>(pf::randReal(0, 0.5));
   flash->ds = static_cast<float>(pf::randReal(0.6, 1));
-  flash->time = pf::millisecs() + delay;
+  flash->time = pf::clockIn(delay);
   flashesList.push_back(flash);
   return flash;
 }
 
 void TFlashEffect::update() {
-  if (pf::millisecs() < time) return;
+  if (pf::clockDiff(pf::millisecs(), time) < 0) return;
   if (a == da) da = 0;
   if (a < da) {
     a += 0.1f * frameDelta;
@@ -84,7 +84,7 @@ void TFlashEffect::update() {
 }
 
 void TFlashEffect::draw() {
-  if (pf::millisecs() < time) return;
+  if (pf::clockDiff(pf::millisecs(), time) < 0) return;
   const float e = sinDegrees(90 * a);
   pf::setColor(255, 255, 255);
   pf::setRotation(0);

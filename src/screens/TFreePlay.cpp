@@ -1,6 +1,7 @@
 #include "screens/TFreePlay.h"
 
 #include "datafile/Messages.h"
+#include "frame/InputFlush.h"
 #include "gui/TGui.h"
 #include "screens/DialogSupport.h"
 
@@ -46,7 +47,7 @@ std::string TFreePlay::mainLoop(TEkran* screen) {
     pf::flip();
     _controlGUI();
   } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+  flushInput();
   return wynik;
 }
 

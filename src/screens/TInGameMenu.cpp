@@ -5,6 +5,7 @@
 
 #include "datafile/TextHelpers.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TOptions.h"
 #include "frame/globals.h"
@@ -178,7 +179,7 @@ std::string TInGameMenu::mainLoop() {
     _controlGUI();
     if (!_skipChecks) _controlKEYBOARD();
   } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+  flushInput();
   return wynik;
 }
 

@@ -2,6 +2,7 @@
 
 #include "datafile/TextHelpers.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
@@ -74,6 +75,6 @@ std::string TLoseScreen::mainLoop() {
     if (clickedIn(Gui, "RESTART")) goRESTART();
     if (clickedIn(Gui, "MAIN-MENU")) goMAIN_MENU();
   } while (!(dAlpha == 0 && alpha == 0));
-  dropDialogInput();
+  flushInput();
   return wynik;
 }

@@ -133,7 +133,7 @@ void TMainMenu::_prepareSelf() {
   const int now = pf::millisecs();
   for (size_t i = 0; i < 2; ++i) {
     dla[i] = 1;
-    lightTime[i] = now + pf::randInt(minLightInterwal, maxLightInterwal);
+    lightTime[i] = pf::clockAdd(now, pf::randInt(minLightInterwal, maxLightInterwal));
   }
 }
 
@@ -220,8 +220,8 @@ void TMainMenu::_updatePaski() {
 
 void TMainMenu::_updateStars() {
   const int now = pf::millisecs();
-  if (now <= nextStar || rectsList.empty()) return;
-  nextStar = now + 500;
+  if (pf::clockDiff(now, nextStar) <= 0 || rectsList.empty()) return;
+  nextStar = pf::clockAdd(now, 500);
   const TDim& area = *rectsList[static_cast<size_t>(pf::randInt(1, static_cast<int>(rectsList.size())) - 1)];
   const int x = pf::randInt(static_cast<int>(area.x1), static_cast<int>(area.x2));
   const int y = pf::randInt(static_cast<int>(area.y1), static_cast<int>(area.y2));
@@ -230,8 +230,8 @@ void TMainMenu::_updateStars() {
 
 void TMainMenu::_updateFlashes() {
   const int now = pf::millisecs();
-  if (now > nextFlash) {
-    nextFlash = now + flashInterwal;
+  if (pf::clockDiff(now, nextFlash) > 0) {
+    nextFlash = pf::clockAdd(now, flashInterwal);
     TFlashEffect::CreateFlash(pf::randInt(1, 400));
   }
   TFlashEffect::updateAll();
@@ -240,8 +240,8 @@ void TMainMenu::_updateFlashes() {
 void TMainMenu::_updateLights() {
   const int now = pf::millisecs();
   for (size_t i = 0; i < 2; ++i) {
-    if (now > lightTime[i]) {
-      lightTime[i] = now + pf::randInt(minLightInterwal, maxLightInterwal);
+    if (pf::clockDiff(now, lightTime[i]) > 0) {
+      lightTime[i] = pf::clockAdd(now, pf::randInt(minLightInterwal, maxLightInterwal));
       dla[i] = 1;
     }
     easeToward(la[i], dla[i], 0.01f, frameDelta);

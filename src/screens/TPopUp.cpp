@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "datafile/TextDraw.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "gui/GuiLookup.h"
@@ -81,7 +82,7 @@ int TPopUp::mainLoop(const std::string& text, TEkran* screen, int withNo) {
       answer = 0;
     }
   }
-  dropDialogInput();
+  flushInput();
   return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/TQuestContinue.h"
 
+#include "frame/InputFlush.h"
 #include "game/Particles.h"
 #include "gui/TGui.h"
 #include "platform/Gfx.h"
@@ -50,7 +51,7 @@ std::string TQuestContinue::mainLoop(TEkran* screen) {
     // A button already answered this frame.
     if (_exit == 0) _controlKEYBOARD();
   }
-  dropDialogInput();
+  flushInput();
   return wynik;
 }
 

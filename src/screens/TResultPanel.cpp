@@ -5,6 +5,7 @@
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/TKonfetti.h"
@@ -63,7 +64,7 @@ std::string TResultPanel::mainLoop() {
     }
     if (fade == 1 && dFade == 1) break;
   }
-  dropDialogInput();
+  flushInput();
   return _files.result;
 }
 

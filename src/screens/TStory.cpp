@@ -5,6 +5,7 @@
 #include "datafile/TDaxFile.h"
 #include "datafile/TextHelpers.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
@@ -180,6 +181,6 @@ std::string TStory::mainLoop() {
     _controlGUI();
     _controlKEYBOARD();
   } while (!(fade == 1 && dFade == 1));
-  dropDialogInput();
+  flushInput();
   return wynik;
 }

@@ -63,8 +63,8 @@ void TWinCup::_drawExtras() {
 void TWinCup::_updateLights() {
   const int now = pf::millisecs();
   for (size_t i = 0; i < light.size(); ++i) {
-    if (now > lightTime[i]) {
-      lightTime[i] = now + pf::randInt(minLightInterwal, maxLightInterwal);
+    if (pf::clockDiff(now, lightTime[i]) > 0) {
+      lightTime[i] = pf::clockAdd(now, pf::randInt(minLightInterwal, maxLightInterwal));
       dla[i] = 1;
     }
     // A flare rises to its top and dies away; reaching the top starts the way down.
@@ -83,8 +83,8 @@ void TWinCup::_updateLights() {
 
 void TWinCup::_updateFlashes() {
   const int now = pf::millisecs();
-  if (now > nextFlash) {
-    nextFlash = now + flashInterwal;
+  if (pf::clockDiff(now, nextFlash) > 0) {
+    nextFlash = pf::clockAdd(now, flashInterwal);
     TFlashEffect::CreateFlash(pf::randInt(1, flashInterwal));
   }
   TFlashEffect::updateAll();

@@ -4,6 +4,7 @@
 
 #include "datafile/TextHelpers.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
@@ -101,11 +102,11 @@ int TWinScreen::prepare() {
 
 void TWinScreen::nextTxt() {
   aktN = std::min(aktN + 1, 6.0f);
-  showTime += 500;
+  showTime = pf::clockAdd(showTime, 500);
 }
 
 void TWinScreen::_updateScore() {
-  if (showScore == 1 && pf::millisecs() >= showTime) nextTxt();
+  if (showScore == 1 && pf::clockDiff(pf::millisecs(), showTime) >= 0) nextTxt();
 }
 
 void TWinScreen::_updateEfect() {
@@ -114,7 +115,7 @@ void TWinScreen::_updateEfect() {
       dAlpha = 1;
       if (showScore == 0) {
         showScore = 1;
-        showTime = pf::millisecs() + 500;
+        showTime = pf::clockIn(500);
       }
     }
   } else if (alpha == 0 && dAlpha == 0) {
@@ -200,6 +201,6 @@ std::string TWinScreen::mainLoop() {
     pf::flip();
     if (clickedIn(Gui, "OK")) goOut();
   } while (!(dFade == 0 && fade == 0));
-  dropDialogInput();
+  flushInput();
   return "";
 }

@@ -5,6 +5,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
 #include "frame/Easing.h"
+#include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
@@ -47,11 +48,9 @@ void TWyborKraju::prepare() {
   createTeamsList();
   alpha = 0;
   dAlpha = 1;
-  pf::flushKeys();
-  pf::flushMouse();
+  flushInput();
   pickedTeam = nullptr;
   overT = nullptr;
-  if (mouse) mouse->clear();
   // With every team on the first page there is no other page to turn to.
   const int pages = static_cast<int>(teamsList.size()) > kPageSize ? 1 : 0;
   setWidgetState(Gui, "next", pages, pages);
@@ -76,7 +75,7 @@ TTeamPtr TWyborKraju::mainLoop() {
       if (oldA == 0 && clickedIn(Gui, "next")) nextSite();
     }
   }
-  dropDialogInput();
+  flushInput();
   return cancelled ? nullptr : pickedTeam;
 }
 

@@ -120,7 +120,7 @@ void TProfile::_saveProfileLevel(TDaxFile& file) {
   if (!questLevel) return;
   // Staged beside its place; save() moves it there once "profile.dat" holds its mark.
   const std::string staged = stagedLevelPath(*this);
-  if (questLevel->save(staged)) file.setString(kLevelMarkKey, levelMark(staged), 0);
+  if (questLevel->saveInPlay(staged)) file.setString(kLevelMarkKey, levelMark(staged), 0);
 }
 
 void TProfile::_saveProfileWildCards(TDaxFile& file) {

@@ -5,6 +5,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TDaxFile.h"
 #include "datafile/TextDraw.h"
+#include "frame/InputFlush.h"
 #include "frame/Paths.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
@@ -296,7 +297,7 @@ std::string TProfileManager::mainLoop() {
     _controlGUI();
     _controlKEYBOARD();
   } while (!(alpha == 0 && dAlpha == 0));
-  dropDialogInput();
+  flushInput();
   return "";
 }
 

@@ -53,7 +53,7 @@ TEST_F(ShootOutBoard, TheKicksBoardLeavesTheCountersFree) {
       for (int x = static_cast<int>(std::floor(t.x0)); x < static_cast<int>(std::ceil(t.x1)); ++x) {
         const int bx = x - left, by = y - top;
         if (bx < 0 || by < 0 || bx >= board->width() || by >= board->height()) continue;
-        if (board->pixels[(static_cast<size_t>(by) * board->width() + bx) * 4 + 3] > 0) ++covered;
+        if (board->alphaAt(0, bx, by) > 0) ++covered;
       }
     EXPECT_EQ(covered, 0) << "\"" << t.text << "\" lies under the board";
   }

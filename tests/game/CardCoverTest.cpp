@@ -70,13 +70,19 @@ TEST_F(CardCoverTest, EarlierCardsAndFarCardsNeverCover) {
 }
 
 TEST_F(CardCoverTest, MovingOrLeavingCardsAreNotTested) {
-  for (const char* state : {"ERASE", "ERASE-1", "ERASE-2", "ERASE-3", "ERASE-4", "MOVE"}) {
-    TCardPtr a = card(1, 100, 100, 0, 0), b = card(2, 400, 400);
-    a->state = state;
-    auto lvl = levelWith({a, b});
-    lvl->checkCards(1);
-    EXPECT_EQ(a->side, 0) << state;
-    EXPECT_EQ(a->state, state);
+  for (const char* state : {"ERASE", "ERASE-1", "ERASE-2", "ERASE-3", "ERASE-4", "ERASE-SPEC", "DESTROY", "MOVE",
+                            "MOVE-BACK", "MOVE-BACK-TO-DECK", "MOVE-TO-DECK", "MOVE-SHOW", "SHUFFLE1", "SHUFFLE2",
+                            "SHUFFLE3", "FLY-OUT", "FLY-OFF", "REZERWA"}) {
+    for (int flag : {0, 1}) {
+      // Free and face down, and face up under another card: neither is turned.
+      TCardPtr a = card(1, 100, 100, 0, 0), b = card(2, 400, 400), c = card(3, 400, 400, 0, 1);
+      a->state = b->state = state;
+      auto lvl = levelWith({a, b, c});
+      lvl->checkCards(flag);
+      EXPECT_EQ(a->side, 0) << state << " flag " << flag;
+      EXPECT_EQ(a->state, state);
+      EXPECT_EQ(b->side, 1) << state << " flag " << flag;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "support/LeftoverInput.h"
 
 namespace {
 
@@ -80,6 +81,14 @@ TEST_F(EnemyGoalTest, ThePickedOutcomeDecidesAndNothingIsAppliedHere) {
     attack.stopEvent();
     EXPECT_EQ(attack.goaljest, c.result) << c.id;
   }
+}
+
+TEST_F(EnemyGoalTest, LeavesNoClickOrKeyOfItsLastFramesForTheCardGame) {
+  attack.listaEventow = {outcome(1), outcome(2)};
+  stopAndOk(attack);
+  inputWhileClosing(script, 1, [&] { return attack.state == "END"; });
+  ASSERT_TRUE(run([&] { return attack.mainLoop(nullptr); }, 600));
+  expectNoInputLeft("attack roulette");
 }
 
 TEST_F(EnemyGoalTest, EscapeAtAnyMomentSendsThePanelAwayAndKeepsWhatWasPicked) {

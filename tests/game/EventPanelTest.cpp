@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "support/LeftoverInput.h"
 
 namespace {
 
@@ -135,6 +136,14 @@ TEST_F(EventPanelTest, StopCountsOnlyWhileSpinningAndOkOnlyAfterThePick) {
   ASSERT_TRUE(result);
   EXPECT_LE(flyingFrames, 20 / 3 + 2);
   EXPECT_EQ(match->punkty, 500);  // one effect
+}
+
+TEST_F(EventPanelTest, LeavesNoClickOrKeyOfItsLastFramesForTheCardGame) {
+  panel.listaEventow = {outcome(11, "A"), outcome(11, "B")};
+  stopAndOk(panel);
+  inputWhileClosing(script, 1, [&] { return panel.state == "END"; });
+  ASSERT_TRUE(run([&] { return panel.mainLoop(); }, 600));
+  expectNoInputLeft("event roulette");
 }
 
 TEST_F(EventPanelTest, TheRingHoldsEachAllowedEventOnceInRandomOrder) {

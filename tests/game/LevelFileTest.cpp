@@ -144,6 +144,42 @@ TEST_F(LevelFileTest, TheGoldenFileReadsBackAsTheLevelWasSaved) {
 
 }
 
+TEST_F(LevelFileTest, ALevelInProgressKeepsItsCardBackAndPowerUpMarksWhereALayoutHasNone) {
+  auto lvl = levelInPlay();
+  lvl->reversN = 2;
+  const std::vector<std::pair<int, int>> marks = {{14, 1}, {5, 0}, {40, 4}, {41, 2}, {9, 3}};
+  for (const auto& [id, mark] : marks)
+    for (const TCardPtr& c : lvl->cards)
+      if (c->cd->id == id) c->bonusC = mark;
+  ASSERT_EQ(lvl->saveInPlay("play.lvl"), 1);
+  auto back = loadLevel("play.lvl");
+  EXPECT_EQ(back->reversN, 2);
+  ASSERT_EQ(back->cards.size(), marks.size());
+  for (size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_EQ(back->cards[i]->cd->id, marks[i].first);
+    EXPECT_EQ(back->cards[i]->bonusC, marks[i].second) << marks[i].first;
+    EXPECT_EQ(back->cards[i]->revers, cardBackImages[2]);
+  }
+  // A layout leaves both out, and an older save, which lacks the keys, reads with no marks.
+  ASSERT_EQ(lvl->save("layout.lvl"), 1);
+  EXPECT_EQ(pf::readTextFile("layout.lvl").find("bonusC"), std::string::npos);
+  EXPECT_EQ(pf::readTextFile("layout.lvl").find("reversN"), std::string::npos);
+  const auto layout = loadLevel("layout.lvl");
+  for (const TCardPtr& c : layout->cards) EXPECT_EQ(c->bonusC, 0);
+  // Marks and backs that cannot be are none and left to chance.
+  std::string text = pf::readTextFile("play.lvl");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"reversN = 2", "reversN = 7"},
+                                 {"bonusC = 4", "bonusC = 9"}, {"bonusC = 1", "bonusC = -1"}})
+    text.replace(text.find(from), from.size(), to);
+  ASSERT_TRUE(pf::writeTextFile("odd.lvl", text));
+  auto odd = loadLevel("odd.lvl");
+  EXPECT_GE(odd->reversN, 0);
+  EXPECT_LE(odd->reversN, 2);
+  EXPECT_EQ(odd->cards[0]->bonusC, 0);
+  EXPECT_EQ(odd->cards[2]->bonusC, 0);
+  EXPECT_EQ(odd->cards[3]->bonusC, 2);
+}
+
 TEST_F(LevelFileTest, AHandWrittenFileInOtherLetterCaseReadsTheSame) {
   auto golden = loadLevel(fixture("golden.lvl"));
   auto hand = loadLevel(fixture("mixed-case.lvl"));

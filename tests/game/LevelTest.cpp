@@ -178,19 +178,21 @@ TEST_F(LevelTest, EditorDrawsFromTheDeckAndRefillsItWithPlainFaces) {
   EXPECT_EQ(lvl->getCardByIndex(-1), nullptr);
 }
 
-TEST_F(LevelTest, PlayableCountsDifferOnlyInWhereErasedCardsCount) {
-  auto lvl = levelWith({card(1, 100, 100), card(2, 300, 100), card(3, 500, 100)});
+TEST_F(LevelTest, PlayableCountsAreTheLayoutLeftAndDifferOnlyInWhereJustPairedCardsCount) {
+  auto lvl = levelWith({card(1, 100, 100), card(2, 300, 100), card(3, 500, 100), card(4, 700, 100)});
   lvl->cards[1]->helpDeck = 1;
   lvl->cards[2]->state = "ERASE";
+  lvl->cards[3]->eraseDefinitly2(createSimpleDim(0, -250), 0);  // sent away for good
   TCardPtr reserve = card(kReserveCardId, 100, 690), plain = card(7, 200, 690), leaving = card(8, 300, 690);
   leaving->state = "ERASE";
   lvl->listaRezerwowych = {reserve, plain, leaving};
-  EXPECT_EQ(lvl->countOnlyPlayableCards(), 2);  // field 1, reserve 7
-  EXPECT_EQ(lvl->countPlayableCards(), 3);      // field 1 and 3, reserve 7
-  EXPECT_EQ(lvl->countPlayableCardsWin(), 3);   // field 1, reserve 7 and 8
+  EXPECT_EQ(lvl->countOnlyPlayableCards(), 1);  // field 1
+  EXPECT_EQ(lvl->countPlayableCards(), 2);      // field 1 and 3
+  EXPECT_EQ(lvl->countPlayableCardsWin(), 1);
   EXPECT_EQ(lvl->playerWins(), 0);
   lvl->cards.erase(lvl->cards.begin());
-  lvl->listaRezerwowych = {reserve};
+  // Won with a plain card left in the reserve: every count agrees there is nothing left.
+  EXPECT_EQ(lvl->countOnlyPlayableCards(), 0);
   EXPECT_EQ(lvl->countPlayableCardsWin(), 0);
   EXPECT_EQ(lvl->playerWins(), 1);
   EXPECT_EQ(lvl->playerLose(), 0);

@@ -77,10 +77,29 @@ TEST_F(ReserveTest, ACardFromASpotGoesBackOnTopOfTheDeckAndLeavesTheReserve) {
   EXPECT_EQ(level->deck.back()->id, faceOf(4, 5));
 }
 
+TEST_F(ReserveTest, AUsedReservePlayerIsGoneAtOnceAndACardSentToTheReserveLeavesTheLayoutCount) {
+  auto level = playing({faceOf(1, 7), faceOf(2, 7), faceOf(3, 9), faceOf(1, 4), faceOf(3, 4)});
+  const TCardPtr reserve = reserveCard(level, kReserveCardId);
+  profile->levelId = 3;
+  EXPECT_EQ(game->getLevelTime(), "30:00");
+  EXPECT_EQ(level->countOnlyPlayableCards(), 5);
+  game->clickCard(reserve);
+  game->clickCard(level->cards[2]);
+  // Through the whole flight of both cards the counter and the clock only go forward.
+  for (int i = 0; i < 80; ++i) {
+    EXPECT_EQ(level->countOnlyPlayableCards(), 4) << "frame " << i;
+    EXPECT_EQ(game->getLevelTime(), "33:00") << "frame " << i;
+    frames(1);
+  }
+  EXPECT_FALSE(containsCard(level->cards, reserve.get()));
+}
+
 TEST_F(ReserveTest, TheLayoutClearedEndsTheLevelWithAPlainCardLeftInTheReserve) {
   auto level = playing({faceOf(1, 7), faceOf(2, 7), faceOf(3, 9), faceOf(1, 4), faceOf(3, 4)});
   const TCardPtr reserve = reserveCard(level, kReserveCardId);
   const TCardPtr odd = level->cards[2];
+  profile->levelId = 3;
+  EXPECT_EQ(game->getLevelTime(), "30:00");
   game->clickCard(reserve);
   game->clickCard(odd);
   frames(30);
@@ -103,6 +122,10 @@ TEST_F(ReserveTest, TheLayoutClearedEndsTheLevelWithAPlainCardLeftInTheReserve) 
   for (int i = 0; i < 120 && game->state == "GAME"; ++i) frames(1);
   EXPECT_EQ(game->state, "WIN");
   EXPECT_TRUE(containsCard(level->listaRezerwowych, last.get()));
+  // The counter, the clock and the rating agree with the win.
+  EXPECT_EQ(level->countOnlyPlayableCards(), 0);
+  EXPECT_EQ(game->getLevelTime(), "45:00");
+  EXPECT_EQ(level->countPlayableCards(), 0);
 }
 
 }  // namespace

@@ -100,6 +100,28 @@ TEST_F(UndoTest, UndoOfADrawPutsTheFaceBackOnTopAndEventCardsAreNeverRecorded) {
   EXPECT_TRUE(game->zapis.empty());
 }
 
+TEST_F(UndoTest, ADrawFlyingBackReachesTheDeckWhateverIsPairedDuringItsFlight) {
+  for (int pairAfter : {2, 8, 12, 16, 19}) {
+    auto level = playing({faceOf(1, 7), faceOf(2, 7), faceOf(3, 2)});
+    level->deck = {getCardData(faceOf(4, 5))};
+    game->giveDeckCard();
+    frames(25);
+    ASSERT_TRUE(level->cards.back()->helpDeck);
+    profile->CUndo = 1;
+    game->cofnij();
+    const TCardPtr drawn = level->cards.back();  // a copy of the drawn card flies back
+    ASSERT_EQ(drawn->state, "MOVE-BACK-TO-DECK") << pairAfter;
+    frames(pairAfter);
+    // The pair runs the cover test while the card shows its back on the way.
+    game->clickCard(level->cards[0]);
+    game->clickCard(level->cards[1]);
+    ASSERT_TRUE(settle()) << pairAfter;
+    EXPECT_FALSE(containsCard(level->cards, drawn.get())) << "stopped on the table after " << pairAfter << " frames";
+    ASSERT_EQ(level->deck.size(), 1u) << pairAfter;
+    EXPECT_EQ(level->deck.back()->id, faceOf(4, 5));
+  }
+}
+
 TEST_F(UndoTest, AnEmptyJournalCostsNothingAndEveryLevelStartsWithAnEmptyOne) {
   auto level = playing({faceOf(1, 7), faceOf(2, 7)});
   profile->CUndo = 1;

@@ -1,9 +1,12 @@
 // Animation schemas of animated buttons and of animation widgets, on the test clock.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "GuiTestSupport.h"
 #include "gui/TButton.h"
 #include "gui/TQelAnimation.h"
+#include "gui/TTextEntry.h"
 #include "platform/Headless.h"
 
 namespace {
@@ -134,6 +137,32 @@ TEST_F(Schemas, AnimationClockStepsOnlyWhenStrictlyPast) {
   }
   EXPECT_EQ(a->_frame, 2) << "a sequence without LOOP stays on its last position";
   EXPECT_EQ(a->_wykonano, 1);
+}
+
+TEST_F(Schemas, AnimationsAndTheCaretKeepTheirPaceHoweverLongTheClockHasRun) {
+  // Steps of a button, an animation widget and the caret over two seconds of 17 ms frames.
+  const auto steps = [this](int start) {
+    pf::headless::setTime(start);
+    auto b = animButton("NORMAL(80) 1 2 3 4 5");
+    auto a = createAnimation("a", picture, 10, 20, "[NORMAL 100 LOOP] 0 1 2", 1, 1);
+    auto e = createTextEntry("e", nullptr, 0, 0, 300, 20, nullptr, 1, 1);
+    int buttonSteps = 0, widgetSteps = 0, blinks = 0;
+    for (int t = 0; t < 2000; t += 17) {
+      pf::headless::advanceTime(17);
+      const int shown = b->aktFrame, position = a->_frame, caret = e->_trigger;
+      frame(b, false);
+      a->update(0, 0);
+      e->update(0, 0);
+      buttonSteps += b->aktFrame != shown;
+      widgetSteps += a->_frame != position;
+      blinks += e->_trigger != caret;
+    }
+    return std::vector<int>{buttonSteps, widgetSteps, blinks};
+  };
+  const std::vector<int> atStart = steps(10000);
+  EXPECT_EQ(atStart, (std::vector<int>{22, 19, 6}));
+  // Two days, past the turn to negative values at 24.8 days, and past the wrap at 49.7 days.
+  for (int start : {172800000, INT_MAX - 1000, -1000}) EXPECT_EQ(steps(start), atStart) << start;
 }
 
 TEST_F(Schemas, AnimationFrameNumbersCountAsWritten) {

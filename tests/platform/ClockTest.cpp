@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "platform/Clock.h"
@@ -23,16 +24,48 @@ TEST_F(ClockTest, TheHeadlessClockMovesOnlyWhenTheTestMovesIt) {
   EXPECT_EQ(pf::millisecs(), 25) << "a wait moves the test's clock instead of sleeping";
 }
 
-TEST(SystemClock, CountsMonotonicMillisecondsSinceSystemStart) {
-  pf::detail::useFakeClock(false, 0);
+long long monotonicMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  long long expected = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-  int ms = pf::millisecs();
-  EXPECT_LE(static_cast<int>(static_cast<unsigned>(expected)) - 0, ms);
-  EXPECT_LE(ms - static_cast<int>(static_cast<unsigned>(expected)), 50);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Taken when the test program is loaded, as the clock takes its start.
+const long long programLoaded = monotonicMs();
+
+TEST(SystemClock, CountsMonotonicMillisecondsSinceTheProgramStarted) {
+  pf::detail::useFakeClock(false, 0);
+  const int ms = pf::millisecs();
+  EXPECT_GE(ms, 0);
+  EXPECT_LE(std::llabs(ms - (monotonicMs() - programLoaded)), 1000) << "not counted from the program's start";
   pf::delayMs(20);
-  EXPECT_GE(pf::millisecs() - ms, 20);
+  EXPECT_GE(pf::clockDiff(pf::millisecs(), ms), 20);
+  // The seed comes from the system's clock, which goes on between runs.
+  EXPECT_LE(std::llabs(pf::clockDiff(pf::clockSeed(), static_cast<int>(static_cast<unsigned>(monotonicMs())))), 50);
+}
+
+TEST_F(ClockTest, TimesAddAndCompareRightAcrossTheWrap) {
+  struct Case {
+    int t, ms;
+  } cases[] = {
+      {100000, 250}, {INT_MAX - 100, 250}, {-100, 250}, {INT_MAX, 1}, {INT_MIN, -1}, {5, -10}, {-1, 1},
+  };
+  for (const Case& c : cases) {
+    const int later = pf::clockAdd(c.t, c.ms);
+    EXPECT_EQ(pf::clockDiff(later, c.t), c.ms) << c.t << " + " << c.ms;
+    EXPECT_EQ(pf::clockDiff(c.t, later), -c.ms) << c.t << " + " << c.ms;
+  }
+  EXPECT_EQ(pf::clockAdd(INT_MAX, 1), INT_MIN);
+  EXPECT_EQ(pf::clockAdd(-1, 1), 0);
+  // The headless clock runs on over the wrap like the real one.
+  pf::headless::setTime(INT_MAX - 10);
+  const int due = pf::clockIn(30);
+  pf::headless::advanceTime(20);
+  EXPECT_LT(pf::millisecs(), 0);
+  EXPECT_LT(pf::clockDiff(pf::millisecs(), due), 0);
+  pf::headless::advanceTime(11);
+  EXPECT_GT(pf::clockDiff(pf::millisecs(), due), 0);
+  EXPECT_EQ(pf::clockSeed(), pf::millisecs());
 }
 
 TEST(Random, WholeNumbersLieBetweenTheBoundsInEitherOrder) {

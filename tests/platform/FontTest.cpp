@@ -146,6 +146,23 @@ TEST(ImageFontLoad, BadFilesGiveNone) {
   EXPECT_EQ(pf::fontSize(nullptr), 0);
 }
 
+// The screens make dozens of fonts from four files; each file is held once while a font of it
+// lives, which shows in a file that went away after the first of them.
+TEST(ImageFontLoad, FontsOfOneFileShareItsBytes) {
+  if (pf::fileType(kFont) != 1) GTEST_SKIP() << kFont << " is not installed";
+  TempDir dir;
+  const std::string path = dir.write("Shared.ttf", pf::readBytes(kFont));
+  pf::FontPtr first = pf::loadImageFont(path, 16);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(pf::deleteFile(path));
+  pf::FontPtr second = pf::loadImageFont(path, 40, pf::FONT_SMOOTH | pf::FONT_BOLD);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(pf::fontSize(second), 40);
+  first.reset();
+  second.reset();
+  EXPECT_FALSE(pf::loadImageFont(path, 16));
+}
+
 TEST(ImageFontDefault, WithNoFontSetTheDefaultOneDraws) {
   if (pf::fileType(kFont) != 1) GTEST_SKIP() << kFont << " is not installed";
   openScreen(100, 40);

@@ -85,7 +85,8 @@ TEST_F(GfxImage, SavedPngLoadsBackExactly) {
   EXPECT_EQ(back->height(), 2);
   EXPECT_EQ(back->frames(), 1);
   EXPECT_EQ(back->flags, 0);
-  EXPECT_EQ(back->pixels, std::vector<uint8_t>(image->framePixels(1), image->framePixels(1) + 3 * 2 * 4));
+  EXPECT_EQ(std::vector<uint8_t>(back->framePixels(0), back->framePixels(0) + 3 * 2 * 4),
+            std::vector<uint8_t>(image->framePixels(1), image->framePixels(1) + 3 * 2 * 4));
   EXPECT_FALSE(pf::savePng(*image, dir.file("no-frame.png"), 2));
   EXPECT_FALSE(pf::savePng(*image, dir.file("no-folder/x.png")));
 }
@@ -195,6 +196,51 @@ TEST_F(GfxImage, StripsTakeCellsRowByRow) {
   EXPECT_FALSE(pf::loadAnimImage(path, 2, 3, 6, 1));
   EXPECT_FALSE(pf::loadAnimImage(path, 8, 3, 0, 1));
   EXPECT_FALSE(pf::loadAnimImage(path, 0, 3, 0, 1));
+}
+
+// Every picture of the game is loaded at start; a loaded one keeps only its file's bytes until it
+// is drawn, and then only the copy of the surface that drew it. Reading its pixels decodes them
+// again and keeps them, and changing them makes them its own.
+TEST_F(GfxImage, ALoadedPictureIsHeldOnlyByTheSurfaceThatDrawsIt) {
+  ASSERT_TRUE(pf::savePng(*gradientImage(4, 2), dir.file("gradient.png")));
+  pf::ImagePtr sheet = pf::createImage(6, 2);
+  for (int cell = 0; cell < 3; ++cell)
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) setTexel(*sheet, 0, cell * 2 + x, y, {0, 0, 60 * (cell + 1)});
+  ASSERT_TRUE(pf::savePng(*sheet, dir.file("sheet.png")));
+
+  pf::ImagePtr picture = pf::loadImage(dir.file("gradient.png"), 0);
+  pf::ImagePtr strip = pf::loadAnimImage(dir.file("sheet.png"), 2, 2, 1, 2, 0);
+  ASSERT_TRUE(picture && strip);
+  EXPECT_TRUE(picture->pixels.empty());
+  EXPECT_TRUE(strip->pixels.empty());
+  // Each screen opened anew is a new surface that needs its own copy, decoded again.
+  for (const bool rendererCanvas : {false, true, false, true}) {
+    SCOPED_TRACE(rendererCanvas ? "renderer canvas" : "CPU canvas");
+    openScreen(16, 16, rendererCanvas);
+    pf::drawImage(picture, 0, 0);
+    pf::drawImage(strip, 8, 0, 1);
+    EXPECT_TRUE(picture->pixels.empty());
+    EXPECT_TRUE(strip->pixels.empty());
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(canvasAt(x, y), gradientColour(x, y)) << x << ", " << y;
+    EXPECT_EQ(canvasAt(9, 1), (Rgba{0, 0, 180}));
+  }
+
+  EXPECT_EQ(texel(*picture, 0, 3, 1), gradientColour(3, 1));
+  EXPECT_EQ(texel(*strip, 0, 0, 0), (Rgba{0, 0, 120}));
+  openScreen(16, 16, true);
+  pf::drawImage(picture, 0, 0);
+  EXPECT_FALSE(picture->pixels.empty());
+
+  setTexel(*picture, 0, 0, 0, {1, 2, 3});
+  picture->changed();
+  EXPECT_FALSE(picture->source);
+  for (const bool rendererCanvas : {false, true}) {
+    openScreen(16, 16, rendererCanvas);
+    pf::drawImage(picture, 0, 0);
+    EXPECT_EQ(canvasAt(0, 0), (Rgba{1, 2, 3})) << rendererCanvas;
+  }
 }
 
 }  // namespace

@@ -66,4 +66,19 @@ TEST_F(GfxWindow, OpensSwitchesAndPresentsAtSixtyFramesASecond) {
   EXPECT_FALSE(pf::graphicsOpen());
 }
 
+// The window backend composes on the CPU where OpenGL itself is drawn there.
+TEST(OpenGlRenderer, RasterisersOnTheCpuAreToldFromGraphicsChips) {
+  const std::pair<const char*, bool> names[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"D3D12 (Microsoft Basic Render Driver)", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+      {"", false},
+  };
+  for (const auto& [name, onTheCpu] : names) EXPECT_EQ(pf::detail::softwareRasteriser(name), onTheCpu) << name;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/Font.h"
 #include "platform/Input.h"
 #include "screens/TCredits.h"
+#include "support/LeftoverInput.h"
 
 namespace {
 
@@ -130,6 +131,13 @@ TEST_F(Credits, AClickOrAKeyEndsItAfterAFadeToBlackEvenDuringTheFadeIn) {
       EXPECT_LE(frames, c.at + 21);
     }
   }
+}
+
+TEST_F(Credits, LeavesNoClickOrKeyOfItsFadeOutForTheMenu) {
+  script.at(30).click(100, 100);
+  inputWhileClosing(script, 31, [&] { return credits.dFade == 1; });
+  ASSERT_TRUE(run([&] { return credits.mainLoop(); }, 200));
+  expectNoInputLeft("credits");
 }
 
 TEST_F(Credits, OtherKeysDoNotEndIt) {

@@ -260,6 +260,22 @@ TEST_F(ProfileFile, CardsLeavingPlayAreNotSavedAndCardsOnTheirWayAreSavedWhereTh
   EXPECT_EQ(back->specCards[0]->spec, 1);
 }
 
+TEST_F(ProfileFile, TheLevelInProgressKeepsItsPowerUpMarksAndCardBack) {
+  profile->QUEST_startNew();
+  profile->setNextLevel();
+  TLevel& level = *profile->questLevel;
+  level.reversN = 1;
+  for (size_t i = 0; i < level.cards.size(); ++i) level.cards[i]->bonusC = static_cast<int>(i % 5);
+  const TProfilePtr back = roundTrip(profile);
+  ASSERT_TRUE(back->questLevel);
+  EXPECT_EQ(back->questLevel->reversN, 1);
+  ASSERT_EQ(back->questLevel->cards.size(), level.cards.size());
+  for (size_t i = 0; i < level.cards.size(); ++i) {
+    EXPECT_EQ(back->questLevel->cards[i]->bonusC, static_cast<int>(i % 5)) << i;
+    EXPECT_EQ(back->questLevel->cards[i]->revers, cardBackImage(1)) << i;
+  }
+}
+
 TEST_F(ProfileFile, AMissingProfileFileReadsAsAnEmptyProfileWithItsEntrysName) {
   const TProfilePtr back = reload(profile);
   EXPECT_EQ(back->name, "Ann");

@@ -13,6 +13,22 @@ inline bool headlessActive() { return backend() == BackendKind::Headless; }
 void windowToLogical(int wx, int wy, float& lx, float& ly);
 // Video: the game window as an SDL_Window* (nullptr when none), for message boxes.
 void* sdlWindow();
+// Video: what OpenGL draws with, asked in a child process before this one starts its video
+// (Unknown when video is up already, or when no context could be made in time).
+enum class OpenGlKind { Unknown, Hardware, Software };
+struct OpenGlInfo {
+  OpenGlKind kind = OpenGlKind::Unknown;
+  std::string renderer;  // GL_RENDERER
+};
+OpenGlInfo probeOpenGl();
+// A GL_RENDERER string of a rasteriser that runs on the CPU.
+bool softwareRasteriser(const std::string& glRenderer);
+// Which canvas a window composes in: automatic (the renderer's, unless OpenGL is a software
+// rasteriser or the player's SDL_RENDER_DRIVER says "software"), or one of them by choice (tests).
+enum class WindowCanvas { Automatic, Renderer, Cpu };
+void chooseWindowCanvas(WindowCanvas choice);
+// Called by startWindowBackend before video starts: settles the automatic choice once a run.
+void settleWindowCanvas();
 // Input: pump the SDL events of the window backend into the input and application state.
 void pumpWindowEvents();
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/Gfx.h"
 #include "platform/detail/Affine.h"
@@ -44,6 +45,9 @@ struct VideoState {
   // Window pacing.
   int vsync = -1;
   std::chrono::steady_clock::time_point nextTick{};
+  // When full screen was asked for, and whether the window has been checked for it since.
+  std::chrono::steady_clock::time_point fullScreenAsked{};
+  bool fullScreenChecked = true;
 };
 VideoState& video();
 // The canvas of the open screen; nullptr when none is open.
@@ -74,6 +78,16 @@ inline bool pixelsComplete(const Image& image) {
   return image.width() > 0 && image.height() > 0 &&
          image.pixels.size() == static_cast<size_t>(image.width()) * image.height() * image.frames() * 4;
 }
+
+// Loaded pictures whose pixels went: decodes them again from the file's bytes; false when there
+// are none to be had. The drawing surfaces call it before they make their copy and
+// releasePixels after, so a drawn picture is held once, by the surface.
+bool restorePixels(Image& image);
+void releasePixels(Image& image);
+// Its pixels are there or can be decoded again.
+bool drawable(const Image& image);
+// Black pixels become transparent (masked pictures).
+void maskBlack(std::vector<uint8_t>& rgba);
 
 // The paint and clip that the drawing state gives now.
 Paint currentPaint();
