@@ -23,9 +23,11 @@ namespace pf::detail::raster::base {
 #if defined(__x86_64__)
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#define PD_RASTER_AVX2 1
 namespace pf::detail::raster::avx2 {
 #include "platform/detail/RasterKernels.h"
 }  // namespace pf::detail::raster::avx2
+#undef PD_RASTER_AVX2
 #pragma GCC pop_options
 #pragma GCC push_options
 #pragma GCC target("avx2,avx512f,avx512bw")
@@ -54,10 +56,15 @@ struct KernelChoice {
   KernelChoice() {
     sets[0] = sets[1] = sets[2] = base::kernels();
 #if defined(__x86_64__)
-    sets[1] = avx2::kernels();
-    sets[2] = avx512::kernels();
-    if (__builtin_cpu_supports("avx2")) supported = 1;
-    if (supported == 1 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) supported = 2;
+    // Even building a set's table may use its instructions: only those the processor has.
+    if (__builtin_cpu_supports("avx2")) {
+      supported = 1;
+      sets[1] = avx2::kernels();
+    }
+    if (supported == 1 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+      supported = 2;
+      sets[2] = avx512::kernels();
+    }
 #endif
     level = supported;
   }
@@ -72,16 +79,14 @@ const Kernels& kernels() { return choice().sets[choice().level]; }
 
 template <bool Linear, int Blend, bool Plain>
 void scanImage(const ImageJob& job) {
-  for (int py = job.firstRow(); py < job.endRow(); ++py) {
+  job.forEachRun([&](int py, const Run& r) {
     uint32_t* row = job.row(py);
-    job.forEachRun(py, [&](const Run& r) {
-      int64_t u = r.u, v = r.v;
-      for (int px = r.lo; px < r.hi; ++px, u += job.du, v += job.dv) {
-        const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
-        put<Blend, Plain>(row[px], s, job.factors);
-      }
-    });
-  }
+    int64_t u = r.u, v = r.v;
+    for (int px = r.lo; px < r.hi; ++px, u += job.du, v += job.dv) {
+      const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
+      put<Blend, Plain>(row[px], s, job.factors);
+    }
+  });
 }
 
 template <bool Linear, bool Plain>
@@ -97,13 +102,11 @@ ScanFn scanFor(int blend) {
 // An opaque picture placed upright on whole pixels: its rows are copied as they are.
 void copyRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
-  for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    job.forEachRun(py, [&](const Run& r) {
-      const uint32_t* from =
-          job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx);
-      std::memcpy(job.row(py) + r.lo, from, static_cast<size_t>(r.hi - r.lo) * 4);
-    });
-  }
+  job.forEachRun([&](int py, const Run& r) {
+    const uint32_t* from =
+        job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx);
+    std::memcpy(job.row(py) + r.lo, from, static_cast<size_t>(r.hi - r.lo) * 4);
+  });
 }
 
 // A flat colour as a premultiplied pixel (alpha and light) or an opaque one (solid and mask).

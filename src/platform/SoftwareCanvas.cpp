@@ -357,7 +357,7 @@ class SoftwareCanvas final : public Canvas {
     changed.add(damage);
     if (from > 0) {
       for (size_t band = 0; band + 1 < runs.first.size(); ++band) {
-        const int y0 = static_cast<int>(band) * runs.band, y1 = std::min(height(), y0 + runs.band);
+        const int y0 = static_cast<int>(band) * RowRuns::kBand, y1 = std::min(height(), y0 + RowRuns::kBand);
         for (int i = runs.first[band]; i < runs.first[band + 1]; ++i) {
           const auto [x0, x1] = runs.spans[static_cast<size_t>(i)];
           for (int y = y0; y < y1; ++y) {
@@ -383,12 +383,12 @@ class SoftwareCanvas final : public Canvas {
                   whole(), &runs);
       return;
     }
-    for (int band = std::max(0, c.cover.y0) / runs.band; band * runs.band < c.cover.y1; ++band) {
+    for (int band = std::max(0, c.cover.y0) / RowRuns::kBand; band * RowRuns::kBand < c.cover.y1; ++band) {
       const size_t b = static_cast<size_t>(band);
       if (b + 1 >= runs.first.size()) break;
       for (int i = runs.first[b]; i < runs.first[b + 1]; ++i) {
         const auto [x0, x1] = runs.spans[static_cast<size_t>(i)];
-        const PixelBox part{x0, band * runs.band, x1, (band + 1) * runs.band};
+        const PixelBox part{x0, band * RowRuns::kBand, x1, (band + 1) * RowRuns::kBand};
         if (overlap(part, c.cover)) execute(c, part);
       }
     }

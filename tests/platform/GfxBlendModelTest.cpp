@@ -284,8 +284,7 @@ TEST_P(GfxBlendModel, APartDrawnInsideALimitIsThatPartOfTheWhole) {
     const PixelBox limit{x0, y0, draws.between(x0, kW), draws.between(y0, kH)};
     // Half the time only some runs along the rows, a band of rows at a time.
     pf::detail::RowRuns runs;
-    runs.band = draws.between(1, 16);
-    for (int y = 0; y < kH; y += runs.band) {
+    for (int y = 0; y < kH; y += pf::detail::RowRuns::kBand) {
       runs.first.push_back(static_cast<int>(runs.spans.size()));
       for (int x = draws.between(0, 20); x < kW; x += draws.between(1, 30)) {
         const int end = std::min(kW, x + draws.between(1, 25));
@@ -296,7 +295,7 @@ TEST_P(GfxBlendModel, APartDrawnInsideALimitIsThatPartOfTheWhole) {
     runs.first.push_back(static_cast<int>(runs.spans.size()));
     const bool someRuns = draws.chance(0.5);
     const auto inRuns = [&](int x, int y) {
-      const size_t band = static_cast<size_t>(y / runs.band);
+      const size_t band = static_cast<size_t>(y / pf::detail::RowRuns::kBand);
       for (int i = runs.first[band]; i < runs.first[band + 1]; ++i)
         if (x >= runs.spans[static_cast<size_t>(i)].first && x < runs.spans[static_cast<size_t>(i)].second) return true;
       return false;

@@ -15,11 +15,10 @@ namespace pf::detail {
 // the buffers they read keep that many spare pixels after their last row.
 constexpr size_t kSparePixels = 16;
 
-// Runs of pixels along the rows of the canvas, the same for every row of a band of rows (tiles of
-// TileMask::kTile): the parts a draw may change, the rest it leaves alone. A band's runs are in
-// order and apart.
+// Runs of pixels along the rows of the canvas, the same for every row of a band of kBand rows:
+// the parts a draw may change, the rest it leaves alone. A band's runs are in order and apart.
 struct RowRuns {
-  int band = 32;
+  static constexpr int kBand = 32;
   std::vector<int> first;  // each band's first run, and one past the last band's last
   std::vector<std::pair<int, int>> spans;
 };

@@ -174,6 +174,10 @@ struct ImageJob {
   bool sameSpans = false;
   double rowU = 0;
   int spanLo = 0, spanHi = 0;
+  // Upright too (no shear): every row also starts at the same pixel and texel position.
+  bool upright = false;
+  int uprightLo = 0, uprightHi = 0;
+  int64_t uprightU = 0;
 
   void prepare() {
     du = roundToInt64(inverse.a * kTexelUnit);
@@ -184,9 +188,20 @@ struct ImageJob {
     rowU = inverse.a * 0.5 + inverse.b * (rows.y0 + 0.5) + inverse.tx;
     spanLo = rows.x0, spanHi = rows.x1;
     narrowSpan(rowU, inverse.a, src.u0, src.u1, spanLo, spanHi);
+    // As run() works it out for every row: v only checks the row, and u is the same.
+    upright = inverse.c == 0;
+    if (!upright) return;
+    uprightLo = std::max(spanLo, limit.x0);
+    uprightHi = std::min(spanHi, limit.x1);
+    uprightU = roundToInt64((rowU + inverse.a * spanLo) * kTexelUnit) + (uprightLo - spanLo) * du;
   }
-  int firstRow() const { return std::max(rows.y0, limit.y0); }
-  int endRow() const { return std::min(rows.y1, limit.y1); }
+  // The texel row of row py of an upright picture; false when the row misses the picture.
+  PD_RASTER_INLINE bool uprightRow(int py, Run& r) const {
+    const double v0 = inverse.c * 0.5 + inverse.d * (py + 0.5) + inverse.ty;
+    if (v0 < src.v0 || v0 >= src.v1) return false;
+    r.v = roundToInt64((v0 + inverse.c * spanLo - frameTop) * kTexelUnit);
+    return true;
+  }
 
   // Row py as drawing the whole picture inside the clip works it out (rowSpan, then the texel
   // position at the first pixel in fixed point), then cut to the limit, stepping the position
@@ -194,6 +209,12 @@ struct ImageJob {
   PD_RASTER_INLINE bool run(int py, Run& r) const {
     int lo = rows.x0, hi = rows.x1;
     double fu, fv;
+    if (upright) {
+      if (uprightLo >= uprightHi || !uprightRow(py, r)) return false;
+      r.lo = uprightLo, r.hi = uprightHi;
+      r.u = uprightU;
+      return true;
+    }
     if (sameSpans) {
       const double v0 = inverse.c * 0.5 + inverse.d * (py + 0.5) + inverse.ty;
       lo = spanLo, hi = spanHi;
@@ -217,30 +238,63 @@ struct ImageJob {
     return r.lo < r.hi;
   }
 
-  // fn(run) for the row's run, or for each part of it in the runs to draw.
+  // fn(py, run) for every row's run, or each part of it in the runs to draw, in no set order.
   template <typename Fn>
-  PD_RASTER_INLINE void forEachRun(int py, Fn&& fn) const {
-    Run r;
-    if (!run(py, r)) return;
-    if (!runs) {
-      fn(r);
+  PD_RASTER_INLINE void forEachRun(Fn&& fn) const {
+    const int y0 = std::max(rows.y0, limit.y0), y1 = std::min(rows.y1, limit.y1);
+    if (upright && runs) {
+      // Every row of a band has the same runs and starts alike: the runs are found once a band.
+      if (uprightLo >= uprightHi) return;
+      for (int band = std::max(0, y0) / RowRuns::kBand; band * RowRuns::kBand < y1; ++band) {
+        const int top = std::max(y0, band * RowRuns::kBand), bottom = std::min(y1, (band + 1) * RowRuns::kBand);
+        for (const auto& [x0, x1] : spansOver(band, uprightLo, uprightHi)) {
+          const int lo = std::max(x0, uprightLo), hi = std::min(x1, uprightHi);
+          const int64_t u = uprightU + (lo - uprightLo) * du;
+          for (int py = top; py < bottom; ++py) {
+            Run r;
+            if (!uprightRow(py, r)) continue;
+            r.lo = lo, r.hi = hi, r.u = u;
+            fn(py, r);
+          }
+        }
+      }
       return;
     }
-    const int band = py / runs->band;
-    for (int i = runs->first[band]; i < runs->first[band + 1]; ++i) {
-      const auto [x0, x1] = runs->spans[static_cast<size_t>(i)];
-      if (x1 <= r.lo) continue;
-      if (x0 >= r.hi) break;
-      Run part = r;
-      if (x0 > r.lo) {
-        const int64_t skip = x0 - r.lo;
-        part.u += skip * du;
-        part.v += skip * dv;
-        part.lo = x0;
+    for (int py = y0; py < y1; ++py) {
+      Run r;
+      if (!run(py, r)) continue;
+      if (!runs) {
+        fn(py, r);
+        continue;
       }
-      part.hi = std::min(r.hi, x1);
-      fn(part);
+      for (const auto& [x0, x1] : spansOver(py / RowRuns::kBand, r.lo, r.hi)) {
+        Run part = r;
+        if (x0 > r.lo) {
+          const int64_t skip = x0 - r.lo;
+          part.u += skip * du;
+          part.v += skip * dv;
+          part.lo = x0;
+        }
+        part.hi = std::min(r.hi, x1);
+        fn(py, part);
+      }
     }
+  }
+
+  // The runs of a band that meet [lo, hi).
+  struct Spans {
+    const std::pair<int, int>* from;
+    const std::pair<int, int>* to;
+    const std::pair<int, int>* begin() const { return from; }
+    const std::pair<int, int>* end() const { return to; }
+  };
+  PD_RASTER_INLINE Spans spansOver(int band, int lo, int hi) const {
+    const std::pair<int, int>* first = runs->spans.data() + runs->first[static_cast<size_t>(band)];
+    const std::pair<int, int>* last = runs->spans.data() + runs->first[static_cast<size_t>(band) + 1];
+    first = std::partition_point(first, last, [&](const std::pair<int, int>& s) { return s.second <= lo; });
+    const std::pair<int, int>* end = first;
+    while (end != last && end->first < hi) ++end;
+    return {first, end};
   }
 
   uint32_t* row(int py) const { return pixels + static_cast<size_t>(py) * width; }

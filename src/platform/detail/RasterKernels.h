@@ -26,6 +26,13 @@ PD_VECTOR_INLINE Words8 words8(const Bytes8& b) {
   std::memcpy(&w, &b, sizeof w);
   return w;
 }
+#if defined(PD_RASTER_AVX2) || defined(PD_RASTER_AVX512)
+// One test each where the generic code takes eight steps.
+PD_VECTOR_INLINE bool allClear(const Bytes8& b) { return _mm256_testz_si256((__m256i)b, (__m256i)b); }
+PD_VECTOR_INLINE bool allOpaque(const Bytes8& b) {
+  return _mm256_testc_si256((__m256i)b, _mm256_set1_epi64x(static_cast<long long>(kAlphaBytes)));
+}
+#else
 PD_VECTOR_INLINE bool allClear(const Bytes8& b) {
   const Words8 w = words8(b);
   return (w[0] | w[1] | w[2] | w[3]) == 0;
@@ -34,6 +41,7 @@ PD_VECTOR_INLINE bool allOpaque(const Bytes8& b) {
   const Words8 w = words8(b) & kAlphaBytes;
   return (w[0] & w[1] & w[2] & w[3]) == kAlphaBytes;
 }
+#endif
 PD_VECTOR_INLINE void store8(uint32_t* p, const Lanes8& v) {
   Words8 w = words8(__builtin_convertvector(v, Bytes8));
   w |= kAlphaBytes;
@@ -44,6 +52,13 @@ PD_VECTOR_INLINE Lanes8 alpha8(const Lanes8& s) {
                                  23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31);
 }
 PD_VECTOR_INLINE Lanes8 splat8(uint32_t x) { return Lanes8{} + static_cast<uint16_t>(x); }
+// Eight pixels' weights, each to its pixel's four channels.
+PD_VECTOR_INLINE Lanes8 spread8(const uint16_t* w) {
+  U16x8 eight;
+  std::memcpy(&eight, w, sizeof eight);
+  return __builtin_shufflevector(eight, eight, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5,
+                                 6, 6, 6, 6, 7, 7, 7, 7);
+}
 // The paint's factors for blue, green, red and alpha, for each of the eight pixels.
 PD_VECTOR_INLINE Lanes8 tint8(const Factors& f) {
   const uint64_t pixel = uint64_t{f.b} | uint64_t{f.g} << 16 | uint64_t{f.r} << 32 | uint64_t{f.a} << 48;
@@ -96,24 +111,50 @@ struct GatheredTexels {
 
   PD_VECTOR_INLINE bool eight(int k, int count, Lanes8& s) const {
     uint32_t ul[kStep], ur[kStep], ll[kStep], lr[kStep];
-    uint16_t wu[4 * kStep], wv[4 * kStep];
+    uint16_t wu[kStep], wv[kStep];
     for (int i = 0; i < kStep; ++i) {
       // Past the run the last pixel is repeated, so nothing outside the picture is read.
       const int64_t at = k + std::min(i, count - 1);
       const int64_t pu = u + at * du - kHalfTexel, pv = v + at * dv - kHalfTexel;
       const uint32_t* t = origin + (pv >> 32) * stride + (pu >> 32);
       ul[i] = t[0], ur[i] = t[1], ll[i] = t[stride], lr[i] = t[stride + 1];
-      const auto fu = static_cast<uint16_t>((pu >> 24) & 255), fv = static_cast<uint16_t>((pv >> 24) & 255);
-      for (int c = 0; c < 4; ++c) wu[4 * i + c] = fu, wv[4 * i + c] = fv;
+      wu[i] = static_cast<uint16_t>((pu >> 24) & 255), wv[i] = static_cast<uint16_t>((pv >> 24) & 255);
     }
     const Bytes8 a = bytes8(ul), b = bytes8(ur), c = bytes8(ll), d = bytes8(lr);
     if (allClear(a | b | c | d)) return false;
-    Lanes8 fu, fv;
-    std::memcpy(&fu, wu, sizeof fu);
-    std::memcpy(&fv, wv, sizeof fv);
-    const Lanes8 up = splat8(256) - fv;
+    const Lanes8 fu = spread8(wu), fv = spread8(wv), up = splat8(256) - fv;
     const Lanes8 left = (widen8(a) * up + widen8(c) * fv) >> 8;
     const Lanes8 right = (widen8(b) * up + widen8(d) * fv) >> 8;
+    s = (left * (splat8(256) - fu) + right * fu) >> 8;
+    return true;
+  }
+};
+
+// Stretched upright: down a row the texel position stays on one pair of texel rows, with the
+// same weights; only the columns and their weights are gathered.
+struct StretchedTexels {
+  const uint32_t* top;  // the upper of the texel rows, at texel 0
+  int stride;
+  int64_t u, du;
+  Lanes8 up, down;
+
+  PD_VECTOR_INLINE StretchedTexels(const uint32_t* t, int rowStride, int64_t u0, int64_t step, uint32_t fv)
+      : top(t), stride(rowStride), u(u0 - kHalfTexel), du(step), up(splat8(256 - fv)), down(splat8(fv)) {}
+
+  PD_VECTOR_INLINE bool eight(int k, int count, Lanes8& s) const {
+    uint32_t ul[kStep], ur[kStep], ll[kStep], lr[kStep];
+    uint16_t wu[kStep];
+    for (int i = 0; i < kStep; ++i) {
+      const int64_t pu = u + (k + std::min(i, count - 1)) * du;
+      const uint32_t* t = top + (pu >> 32);
+      ul[i] = t[0], ur[i] = t[1], ll[i] = t[stride], lr[i] = t[stride + 1];
+      wu[i] = static_cast<uint16_t>((pu >> 24) & 255);
+    }
+    const Bytes8 a = bytes8(ul), b = bytes8(ur), c = bytes8(ll), d = bytes8(lr);
+    if (allClear(a | b | c | d)) return false;
+    const Lanes8 fu = spread8(wu);
+    const Lanes8 left = (widen8(a) * up + widen8(c) * down) >> 8;
+    const Lanes8 right = (widen8(b) * up + widen8(d) * down) >> 8;
     s = (left * (splat8(256) - fu) + right * fu) >> 8;
     return true;
   }
@@ -164,40 +205,41 @@ template <int Blend, bool Plain>
 void blendRows(const ImageJob& job) {
   const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
   const Lanes8 tint = tint8(job.factors);
-  for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    job.forEachRun(py, [&](const Run& r) {
-      const DirectTexels texels{job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride +
-                                (r.lo + dx)};
-      blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
-    });
-  }
+  job.forEachRun([&](int py, const Run& r) {
+    const DirectTexels texels{job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride +
+                              (r.lo + dx)};
+    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+  });
 }
 
 // A smoothed picture at scale 1, upright, shifted by a fraction of a pixel (a sprite that glides).
 template <int Blend, bool Plain>
 void blendShiftedRows(const ImageJob& job) {
   const Lanes8 tint = tint8(job.factors);
-  for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    job.forEachRun(py, [&](const Run& r) {
-      const int64_t u = r.u - kHalfTexel, v = r.v - kHalfTexel;
-      const ShiftedTexels texels(job.sampler.origin + (v >> 32) * job.sampler.stride + (u >> 32),
-                                 job.sampler.stride, static_cast<uint32_t>((u >> 24) & 255),
-                                 static_cast<uint32_t>((v >> 24) & 255));
-      blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
-    });
-  }
+  job.forEachRun([&](int py, const Run& r) {
+    const int64_t u = r.u - kHalfTexel, v = r.v - kHalfTexel;
+    const ShiftedTexels texels(job.sampler.origin + (v >> 32) * job.sampler.stride + (u >> 32),
+                               job.sampler.stride, static_cast<uint32_t>((u >> 24) & 255),
+                               static_cast<uint32_t>((v >> 24) & 255));
+    blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+  });
 }
 
 // Any other smoothed placement.
 template <int Blend, bool Plain>
 void blendGatheredRows(const ImageJob& job) {
   const Lanes8 tint = tint8(job.factors);
-  for (int py = job.firstRow(); py < job.endRow(); ++py) {
-    job.forEachRun(py, [&](const Run& r) {
+  job.forEachRun([&](int py, const Run& r) {
+    if (job.dv == 0) {
+      const int64_t v = r.v - kHalfTexel;
+      const StretchedTexels texels(job.sampler.origin + (v >> 32) * job.sampler.stride, job.sampler.stride, r.u,
+                                   job.du, static_cast<uint32_t>((v >> 24) & 255));
+      blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
+    } else {
       const GatheredTexels texels{job.sampler.origin, job.sampler.stride, r.u, r.v, job.du, job.dv};
       blendRun<Blend, Plain>(job.row(py) + r.lo, r.hi - r.lo, texels, tint);
-    });
-  }
+    }
+  });
 }
 
 template <int Blend>

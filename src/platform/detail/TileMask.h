@@ -11,7 +11,7 @@ namespace pf::detail {
 
 class TileMask {
  public:
-  static constexpr int kTile = 32;
+  static constexpr int kTile = RowRuns::kBand;
 
   void resize(int width, int height) {
     w = width, h = height;
@@ -61,7 +61,6 @@ class TileMask {
 
   // The runs of marked tiles, row of tiles by row of tiles.
   void runs(RowRuns& out) const {
-    out.band = kTile;
     out.first.assign(static_cast<size_t>(rows) + 1, 0);
     out.spans.clear();
     for (int ty = 0; ty < rows; ++ty) {
