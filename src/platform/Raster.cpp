@@ -30,7 +30,7 @@ namespace pf::detail::raster::avx2 {
 #undef PD_RASTER_AVX2
 #pragma GCC pop_options
 #pragma GCC push_options
-#pragma GCC target("avx2,avx512f,avx512bw")
+#pragma GCC target("avx2,avx512f,avx512bw,avx512vl")
 // AVX-512 brings fused multiply-adds; the texel positions are worked out in doubles and must
 // round as everywhere else.
 #pragma GCC optimize("fp-contract=off")
@@ -61,7 +61,8 @@ struct KernelChoice {
       supported = 1;
       sets[1] = avx2::kernels();
     }
-    if (supported == 1 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    if (supported == 1 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vl")) {
       supported = 2;
       sets[2] = avx512::kernels();
     }
@@ -76,38 +77,6 @@ KernelChoice& choice() {
 }
 
 const Kernels& kernels() { return choice().sets[choice().level]; }
-
-template <bool Linear, int Blend, bool Plain>
-void scanImage(const ImageJob& job) {
-  job.forEachRun([&](int py, const Run& r) {
-    uint32_t* row = job.row(py);
-    int64_t u = r.u, v = r.v;
-    for (int px = r.lo; px < r.hi; ++px, u += job.du, v += job.dv) {
-      const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
-      put<Blend, Plain>(row[px], s, job.factors);
-    }
-  });
-}
-
-template <bool Linear, bool Plain>
-ScanFn scanFor(int blend) {
-  switch (blend) {
-    case BLEND_LIGHT: return scanImage<Linear, BLEND_LIGHT, Plain>;
-    case BLEND_SOLID: return scanImage<Linear, BLEND_SOLID, Plain>;
-    case BLEND_MASK: return scanImage<Linear, BLEND_MASK, Plain>;
-    default: return scanImage<Linear, BLEND_ALPHA, Plain>;
-  }
-}
-
-// An opaque picture placed upright on whole pixels: its rows are copied as they are.
-void copyRows(const ImageJob& job) {
-  const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
-  job.forEachRun([&](int py, const Run& r) {
-    const uint32_t* from =
-        job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx);
-    std::memcpy(job.row(py) + r.lo, from, static_cast<size_t>(r.hi - r.lo) * 4);
-  });
-}
 
 // A flat colour as a premultiplied pixel (alpha and light) or an opaque one (solid and mask).
 uint32_t flatPixel(const Paint& p) {
@@ -176,50 +145,28 @@ void rasterClear(const Surface& s, const PixelBox& clip, int r, int g, int b) {
   for (int y = clip.y0; y < clip.y1; ++y) flatSpan(s.row(y), clip.x0, clip.x1, flatPixel(p), BLEND_SOLID);
 }
 
-void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
-                 const Paint& paint, const PixelBox& clip, const PixelBox& limit, const RowRuns* runs) {
-  ImageJob job;
-  job.rows = imageCover(m, src, clip);
-  job.limit = limit;
-  job.runs = runs;
-  if (job.rows.intersect(limit).empty()) return;
-  const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, picture.height), 0, picture.frames - 1);
-  job.pixels = s.pixels;
-  job.width = s.width;
-  job.inverse = m.inverse();
-  job.src = src;
-  job.frameTop = static_cast<double>(frame) * picture.height;
-  job.sampler = {picture.pixels.data() + frame * picture.frameSize() + picture.stride() + 1, picture.stride()};
-  job.factors = factorsOf(paint);
-  job.prepare();
-  // Upright at scale 1 on whole pixels every sample hits a texel centre: smoothing changes nothing.
+bool samplesEach(bool smooth, const Affine& m) {
+  // As drawPicture decides: smoothed, and neither upright on whole pixels nor shifted at scale 1.
   const bool aligned = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
                        m.ty == std::floor(m.ty);
-  const bool plain = paint.plain();
-  if (aligned && plain && picture.opaque && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_SOLID)) {
-    copyRows(job);
-    return;
-  }
-  const bool blends = paint.blend == BLEND_ALPHA || paint.blend == BLEND_LIGHT;
-  const int light = paint.blend == BLEND_LIGHT;
-  if (aligned && blends) {
-    kernels().upright[light][plain](job);
-    return;
-  }
-  const bool linear = !aligned && smooth;
-  // At scale 1 upright the texel position steps by exactly one texel and never down the picture.
-  const bool shifted = linear && job.du == int64_t{1} << 32 && job.dv == 0;
-  if (shifted && blends) {
-    kernels().shifted[light][plain](job);
-    return;
-  }
-  if (linear && blends) {
-    kernels().gathered[light][plain](job);
-    return;
-  }
-  const ScanFn scan = linear ? (plain ? scanFor<true, true>(paint.blend) : scanFor<true, false>(paint.blend))
-                             : (plain ? scanFor<false, true>(paint.blend) : scanFor<false, false>(paint.blend));
-  scan(job);
+  if (aligned || !smooth || m.det() == 0) return false;
+  const Affine inverse = m.inverse();
+  return !(roundToInt64(inverse.a * kTexelUnit) == int64_t{1} << 32 && roundToInt64(inverse.c * kTexelUnit) == 0);
+}
+
+void sampleImage(const Premultiplied& picture, const TexelBox& src, const Affine& m, const PixelBox& clip,
+                 Samples& out) {
+  kernels().sample(picture, src, m, clip, out);
+}
+
+void blendSamples(const Surface& s, const Samples& samples, const Paint& paint, const PixelBox& limit,
+                  const RowRuns* runs) {
+  kernels().samples(s, samples, paint, limit, runs);
+}
+
+void rasterImage(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
+                 const Paint& paint, const PixelBox& clip, const PixelBox& limit, const RowRuns* runs) {
+  kernels().picture(s, picture, smooth, src, m, paint, clip, limit, runs);
 }
 
 void rasterRect(const Surface& s, double x0, double y0, double x1, double y1, const Paint& paint,

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/detail/Canvas.h"
@@ -27,6 +28,8 @@ constexpr uint32_t kOpaque = 0xff000000u;
 constexpr size_t kMaxRecord = 50000;
 // Drawing again where more than this share of the canvas changed costs more than drawing it all.
 constexpr double kRedrawAll = 0.6;
+// The samples kept of turned and stretched pictures take at most this much memory.
+constexpr size_t kSamplesBudget = size_t{8} << 20;
 // The copy of the frames' common start is drawn on when that many more draws are common.
 constexpr size_t kFurther = 8;
 
@@ -46,6 +49,7 @@ struct Command {
   std::shared_ptr<const Premultiplied> picture;  // keeps the texels of a picture draw
   PixelBox cover;                                // every pixel it may change
   uint64_t hash = 0;
+  bool repeated = false;  // the last frame drew it too
 
   bool operator==(const Command& o) const {
     return hash == o.hash && std::memcmp(&key, &o.key, sizeof key) == 0;
@@ -59,12 +63,19 @@ struct Command {
     c.key.paint[4] = paint.blend;
     return c;
   }
-  void seal() {
+  void seal() { hash = hashOf(key); }
+  static uint64_t hashOf(const Key& k) {
     uint64_t words[sizeof(Key) / 8];
-    std::memcpy(words, &key, sizeof key);
+    std::memcpy(words, &k, sizeof k);
     uint64_t h = 0x9e3779b97f4a7c15ull;
     for (uint64_t w : words) h = (h ^ w) * 0xff51afd7ed558ccdull;
-    hash = h ^ (h >> 29);
+    return h ^ (h >> 29);
+  }
+  // The key without the paint: what the samples of a picture draw depend on.
+  Key placement() const {
+    Key k = key;
+    std::fill(std::begin(k.paint), std::end(k.paint), 0);
+    return k;
   }
   PixelBox clip() const { return {key.clip[0], key.clip[1], key.clip[2], key.clip[3]}; }
   Paint paint() const {
@@ -232,20 +243,60 @@ class SoftwareCanvas final : public Canvas {
         rasterClear(s, clip, p.r, p.g, p.b);
         break;
       }
-      case Command::Picture: {
-        Affine m;
-        m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
-        rasterImage(s, *c.picture, c.key.smooth != 0, {g[0], g[1], g[2], g[3]}, m, c.paint(), c.clip(), limit);
-        break;
-      }
+      case Command::Picture: picture(c, s, limit, nullptr); break;
       case Command::Rect: rasterRect(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
       case Command::Oval: rasterOval(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
       case Command::Line: rasterLine(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
     }
   }
 
+  // A picture draw; one that samples texel by texel and repeats the last frame's keeps its samples.
+  void picture(const Command& c, const Surface& s, const PixelBox& limit, const RowRuns* inRuns) {
+    const double* g = c.key.geometry;
+    Affine m;
+    m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
+    const TexelBox src{g[0], g[1], g[2], g[3]};
+    const Paint paint = c.paint();
+    const bool smooth = c.key.smooth != 0;
+    if (c.repeated && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_LIGHT) && samplesEach(smooth, m)) {
+      blendSamples(s, samplesOf(c, src, m), paint, limit, inRuns);
+      return;
+    }
+    rasterImage(s, *c.picture, smooth, src, m, paint, c.clip(), limit, inRuns);
+  }
+
+  const Samples& samplesOf(const Command& c, const TexelBox& src, const Affine& m) {
+    const Command::Key key = c.placement();
+    const uint64_t hash = Command::hashOf(key);
+    auto it = keptSamples.find(hash);
+    if (it != keptSamples.end() && std::memcmp(&it->second.key, &key, sizeof key) == 0) {
+      it->second.used = frameNumber;
+      return it->second.samples;
+    }
+    if (it == keptSamples.end()) it = keptSamples.emplace(hash, KeptSamples{}).first;
+    KeptSamples& k = it->second;
+    samplesBytes -= k.samples.bytes();
+    k.key = key;
+    k.picture = c.picture;
+    k.used = frameNumber;
+    sampleImage(*c.picture, src, m, c.clip(), k.samples);
+    samplesBytes += k.samples.bytes();
+    // Past the budget the samples least lately used go, but never this frame's.
+    while (samplesBytes > kSamplesBudget) {
+      auto oldest = keptSamples.end();
+      for (auto i = keptSamples.begin(); i != keptSamples.end(); ++i)
+        if (i->second.used < frameNumber && (oldest == keptSamples.end() || i->second.used < oldest->second.used))
+          oldest = i;
+      if (oldest == keptSamples.end()) break;
+      samplesBytes -= oldest->second.samples.bytes();
+      keptSamples.erase(oldest);
+    }
+    return k.samples;
+  }
+
   // A clear of the whole canvas: the frame before is done, and this one is compared with it.
   void startFrame() {
+    ++frameNumber;
     if (recording) {
       draw();
       previous.swap(current);
@@ -302,9 +353,9 @@ class SoftwareCanvas final : public Canvas {
   }
 
   // How many draws this frame begins with that the last one began with too.
-  size_t sharedStart() const {
+  size_t sharedStart() {
     size_t n = 0;
-    while (n < current.size() && n < previous.size() && current[n] == previous[n]) ++n;
+    while (n < current.size() && n < previous.size() && current[n] == previous[n]) current[n++].repeated = true;
     return n;
   }
 
@@ -376,11 +427,7 @@ class SoftwareCanvas final : public Canvas {
   // The draw, on the damaged parts only.
   void executeIn(const Command& c) {
     if (c.key.kind == Command::Picture) {
-      const double* g = c.key.geometry;
-      Affine m;
-      m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
-      rasterImage(surface(), *c.picture, c.key.smooth != 0, {g[0], g[1], g[2], g[3]}, m, c.paint(), c.clip(),
-                  whole(), &runs);
+      picture(c, surface(), whole(), &runs);
       return;
     }
     for (int band = std::max(0, c.cover.y0) / RowRuns::kBand; band * RowRuns::kBand < c.cover.y1; ++band) {
@@ -402,6 +449,7 @@ class SoftwareCanvas final : public Canvas {
     size_t i = shared;
     for (size_t j = shared; j < n;) {
       if (i < m && current[j] == previous[i]) {
+        current[j].repeated = true;
         ++i, ++j;
         continue;
       }
@@ -454,6 +502,17 @@ class SoftwareCanvas final : public Canvas {
   // How much of their start the last frames shared with the frame before each.
   std::array<size_t, 4> recentShared{};
   size_t recentCount = 0;
+
+  // The samples of the costly picture draws that repeat, by their placement.
+  struct KeptSamples {
+    Command::Key key;
+    std::shared_ptr<const Premultiplied> picture;
+    Samples samples;
+    long long used = 0;
+  };
+  std::unordered_map<uint64_t, KeptSamples> keptSamples;
+  size_t samplesBytes = 0;
+  long long frameNumber = 0;
 
   // Working space of redrawChanges(), kept to spare allocating it every frame.
   TileMask damage;

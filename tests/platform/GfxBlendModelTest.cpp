@@ -262,9 +262,9 @@ TEST_P(GfxBlendModel, EveryDrawLightsThePixelsTheModelWorksOut) {
   }
 }
 
-// Part of a picture drawn inside a limit (and runs along its rows) is, pixel for pixel, that part
-// of the whole picture: the canvas draws again only where a frame changed, and must come out as if
-// it drew everything.
+// Part of a picture drawn inside a limit (and runs along its rows), from the picture or from its
+// kept samples, is pixel for pixel that part of the whole picture: the canvas draws again only
+// where a frame changed, and must come out as if it drew everything.
 TEST_P(GfxBlendModel, APartDrawnInsideALimitIsThatPartOfTheWhole) {
   if (GetParam() >= pf::detail::rasterLevels()) GTEST_SKIP() << "not on this processor";
   const RasterLevel level(GetParam());
@@ -302,8 +302,16 @@ TEST_P(GfxBlendModel, APartDrawnInsideALimitIsThatPartOfTheWhole) {
     };
     const bool smooth = (image->flags & pf::IMG_FILTERED) != 0;
     pf::detail::rasterImage({whole.data(), kW, kH}, picture, smooth, src, m, paint, clip, {0, 0, kW, kH});
-    pf::detail::rasterImage({part.data(), kW, kH}, picture, smooth, src, m, paint, clip, limit,
-                            someRuns ? &runs : nullptr);
+    // Turned or stretched smoothed pictures may be drawn from their kept samples instead.
+    const bool blends = paint.blend == pf::BLEND_ALPHA || paint.blend == pf::BLEND_LIGHT;
+    if (blends && pf::detail::samplesEach(smooth, m) && draws.chance(0.5)) {
+      pf::detail::Samples samples;
+      pf::detail::sampleImage(picture, src, m, clip, samples);
+      pf::detail::blendSamples({part.data(), kW, kH}, samples, paint, limit, someRuns ? &runs : nullptr);
+    } else {
+      pf::detail::rasterImage({part.data(), kW, kH}, picture, smooth, src, m, paint, clip, limit,
+                              someRuns ? &runs : nullptr);
+    }
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
         const size_t i = static_cast<size_t>(y) * kW + x;

@@ -60,6 +60,22 @@ void rasterOval(const Surface& s, double x0, double y0, double x1, double y1, co
 void rasterLine(const Surface& s, double x1, double y1, double x2, double y2, const Paint& paint,
                 const PixelBox& clip);
 
+// The samples of a turned or stretched smoothed picture, before they are tinted and blended:
+// premultiplied pixels of the box it covers, see-through where it covers none. Such draws cost
+// most; a draw that repeats from frame to frame keeps them and blends them as they are.
+struct Samples {
+  PixelBox box;
+  std::vector<uint32_t> pixels;  // and kSparePixels after them
+  size_t bytes() const { return pixels.size() * sizeof(uint32_t); }
+};
+// Whether rasterImage samples this placement texel by texel (what Samples can stand in for).
+bool samplesEach(bool smooth, const Affine& m);
+void sampleImage(const Premultiplied& picture, const TexelBox& src, const Affine& m, const PixelBox& clip,
+                 Samples& out);
+// Alpha or light blending of the samples, pixel for pixel as rasterImage would blend the picture.
+void blendSamples(const Surface& s, const Samples& samples, const Paint& paint, const PixelBox& limit,
+                  const RowRuns* runs = nullptr);
+
 // The eight-pixel blends come built for the x86-64 baseline, AVX2 and AVX-512: this many of
 // them (1 to 3) run on this processor, and the best of those is used unless a test picks another
 // (0 the baseline).

@@ -301,15 +301,23 @@ struct ImageJob {
 };
 
 using ScanFn = void (*)(const ImageJob&);
+using PictureFn = void (*)(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src,
+                           const Affine& m, const Paint& paint, const PixelBox& clip, const PixelBox& limit,
+                           const RowRuns* runs);
 using FillFn = void (*)(uint32_t* row, int lo, int hi, uint32_t s);
 
-// The blends that go eight pixels at a time, built for one instruction set; by blend (alpha,
-// light) and by whether the paint is plain.
+using SampleFn = void (*)(const Premultiplied& picture, const TexelBox& src, const Affine& m, const PixelBox& clip,
+                          Samples& out);
+using SamplesFn = void (*)(const Surface& s, const Samples& samples, const Paint& paint, const PixelBox& limit,
+                           const RowRuns* runs);
+
+// The blends built for one instruction set: a picture, its samples kept and blended, and a flat
+// colour (premultiplied; alpha and light).
 struct Kernels {
-  ScanFn upright[2][2];   // upright on whole pixels
-  ScanFn shifted[2][2];   // smoothed at scale 1, shifted by a fraction of a pixel
-  ScanFn gathered[2][2];  // smoothed, any other placement
-  FillFn fill[2];         // a flat colour (premultiplied)
+  PictureFn picture;
+  SampleFn sample;
+  SamplesFn samples;
+  FillFn fill[2];
 };
 
 }  // namespace pf::detail::raster

@@ -160,15 +160,45 @@ struct StretchedTexels {
   }
 };
 
-// The first `count` of eight results onto the canvas.
+// The first `count` of eight pixels onto the canvas.
+PD_VECTOR_INLINE void storeSome(uint32_t* p, const Bytes8& b, int count) {
+#if defined(PD_RASTER_AVX512)
+  _mm256_mask_storeu_epi32(p, static_cast<__mmask8>((1u << count) - 1), (__m256i)b);
+#elif defined(PD_RASTER_AVX2)
+  const __m256i which = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(p), which, (__m256i)b);
+#else
+  std::memcpy(p, &b, static_cast<size_t>(count) * 4);
+#endif
+}
 PD_VECTOR_INLINE void storeSome(uint32_t* p, const Lanes8& v, int count) {
-  if (count == kStep) {
-    store8(p, v);
-    return;
-  }
   Words8 w = words8(__builtin_convertvector(v, Bytes8));
   w |= kAlphaBytes;
-  std::memcpy(p, &w, static_cast<size_t>(count) * 4);
+  Bytes8 b;
+  std::memcpy(&b, &w, sizeof b);
+  if (count == kStep)
+    std::memcpy(p, &b, sizeof b);
+  else
+    storeSome(p, b, count);
+}
+
+// Channel by channel d + s, at most 255 (the canvas's alpha stays 255).
+PD_VECTOR_INLINE Bytes8 addSaturated8(const Bytes8& d, const Bytes8& s) {
+#if defined(PD_RASTER_AVX512) || defined(PD_RASTER_AVX2)
+  return (Bytes8)_mm256_adds_epu8((__m256i)d, (__m256i)s);
+#elif defined(__x86_64__)
+  typedef uint8_t Half __attribute__((vector_size(16)));
+  Half dl, dh, sl, sh;
+  std::memcpy(&dl, &d, 16), std::memcpy(&dh, reinterpret_cast<const char*>(&d) + 16, 16);
+  std::memcpy(&sl, &s, 16), std::memcpy(&sh, reinterpret_cast<const char*>(&s) + 16, 16);
+  const Half lo = (Half)_mm_adds_epu8((__m128i)dl, (__m128i)sl), hi = (Half)_mm_adds_epu8((__m128i)dh, (__m128i)sh);
+  Bytes8 out;
+  std::memcpy(&out, &lo, 16), std::memcpy(reinterpret_cast<char*>(&out) + 16, &hi, 16);
+  return out;
+#else
+  const Bytes8 sum = d + s;
+  return sum | (Bytes8)(sum < d);
+#endif
 }
 
 // Alpha or light blending of a run of n pixels, eight at a time, passing over see-through ones;
@@ -185,7 +215,7 @@ PD_VECTOR_INLINE void blendRun(uint32_t* __restrict to, int n, const Texels& tex
       // Opaque texels at full alpha replace the pixels as they are.
       if constexpr (Blend == BLEND_ALPHA && Plain) {
         if (allOpaque(b)) {
-          std::memcpy(to + k, &b, static_cast<size_t>(count) * 4);
+          storeSome(to + k, b, count);
           continue;
         }
       }
@@ -194,8 +224,15 @@ PD_VECTOR_INLINE void blendRun(uint32_t* __restrict to, int n, const Texels& tex
       continue;
     }
     if constexpr (!Plain) s = (s * tint) >> 8;
-    const Lanes8 d = widen8(bytes8(to + k));
-    storeSome(to + k, Blend == BLEND_ALPHA ? over8(d, s) : add8(d, s), count);
+    if constexpr (Blend == BLEND_LIGHT) {
+      const Bytes8 sum = addSaturated8(bytes8(to + k), __builtin_convertvector(s, Bytes8));
+      if (count == kStep)
+        std::memcpy(to + k, &sum, sizeof sum);
+      else
+        storeSome(to + k, sum, count);
+    } else {
+      storeSome(to + k, over8(widen8(bytes8(to + k)), s), count);
+    }
   }
 }
 
@@ -257,14 +294,162 @@ void fillSpan(uint32_t* row, int lo, int hi, uint32_t s) {
   for (; x < hi; ++x) put<Blend, true>(row[x], s, unused);
 }
 
+// The scans one pixel at a time: nearest texels, and solid and mask blending.
+template <bool Linear, int Blend, bool Plain>
+void scanImage(const ImageJob& job) {
+  job.forEachRun([&](int py, const Run& r) {
+    uint32_t* row = job.row(py);
+    int64_t u = r.u, v = r.v;
+    for (int px = r.lo; px < r.hi; ++px, u += job.du, v += job.dv) {
+      const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
+      put<Blend, Plain>(row[px], s, job.factors);
+    }
+  });
+}
+
+template <bool Linear, bool Plain>
+ScanFn scanFor(int blend) {
+  switch (blend) {
+    case BLEND_LIGHT: return scanImage<Linear, BLEND_LIGHT, Plain>;
+    case BLEND_SOLID: return scanImage<Linear, BLEND_SOLID, Plain>;
+    case BLEND_MASK: return scanImage<Linear, BLEND_MASK, Plain>;
+    default: return scanImage<Linear, BLEND_ALPHA, Plain>;
+  }
+}
+
+// An opaque picture placed upright on whole pixels: its rows are copied as they are.
+inline void copyRows(const ImageJob& job) {
+  const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
+  job.forEachRun([&](int py, const Run& r) {
+    const uint32_t* from =
+        job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (r.lo + dx);
+    std::memcpy(job.row(py) + r.lo, from, static_cast<size_t>(r.hi - r.lo) * 4);
+  });
+}
+
+// A picture onto the canvas by the path its placement and paint allow.
+inline void drawPicture(const Surface& s, const Premultiplied& picture, bool smooth, const TexelBox& src, const Affine& m,
+                 const Paint& paint, const PixelBox& clip, const PixelBox& limit, const RowRuns* runs) {
+  ImageJob job;
+  job.rows = coverBox(m, src).intersect(clip);
+  job.limit = limit;
+  job.runs = runs;
+  if (job.rows.intersect(limit).empty()) return;
+  const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, picture.height), 0, picture.frames - 1);
+  job.pixels = s.pixels;
+  job.width = s.width;
+  job.inverse = m.inverse();
+  job.src = src;
+  job.frameTop = static_cast<double>(frame) * picture.height;
+  job.sampler = {picture.pixels.data() + frame * picture.frameSize() + picture.stride() + 1, picture.stride()};
+  job.factors = factorsOf(paint);
+  job.prepare();
+  // Upright at scale 1 on whole pixels every sample hits a texel centre: smoothing changes nothing.
+  const bool aligned = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+                       m.ty == std::floor(m.ty);
+  const bool plain = paint.plain();
+  if (aligned && plain && picture.opaque && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_SOLID)) {
+    copyRows(job);
+    return;
+  }
+  const bool blends = paint.blend == BLEND_ALPHA || paint.blend == BLEND_LIGHT;
+  const int light = paint.blend == BLEND_LIGHT;
+  if (aligned && blends) {
+    (light ? (plain ? blendRows<BLEND_LIGHT, true> : blendRows<BLEND_LIGHT, false>)
+           : (plain ? blendRows<BLEND_ALPHA, true> : blendRows<BLEND_ALPHA, false>))(job);
+    return;
+  }
+  const bool linear = !aligned && smooth;
+  // At scale 1 upright the texel position steps by exactly one texel and never down the picture.
+  const bool shifted = linear && job.du == int64_t{1} << 32 && job.dv == 0;
+  if (shifted && blends) {
+    (light ? (plain ? blendShiftedRows<BLEND_LIGHT, true> : blendShiftedRows<BLEND_LIGHT, false>)
+           : (plain ? blendShiftedRows<BLEND_ALPHA, true> : blendShiftedRows<BLEND_ALPHA, false>))(job);
+    return;
+  }
+  if (linear && blends) {
+    (light ? (plain ? blendGatheredRows<BLEND_LIGHT, true> : blendGatheredRows<BLEND_LIGHT, false>)
+           : (plain ? blendGatheredRows<BLEND_ALPHA, true> : blendGatheredRows<BLEND_ALPHA, false>))(job);
+    return;
+  }
+  const ScanFn scan = linear ? (plain ? scanFor<true, true>(paint.blend) : scanFor<true, false>(paint.blend))
+                             : (plain ? scanFor<false, true>(paint.blend) : scanFor<false, false>(paint.blend));
+  scan(job);
+}
+
+// The job of drawing the picture by `m`: its rows, positions and steps (no canvas, no paint).
+inline ImageJob placedJob(const Premultiplied& picture, const TexelBox& src, const Affine& m, const PixelBox& clip) {
+  ImageJob job;
+  job.rows = coverBox(m, src).intersect(clip);
+  job.limit = job.rows;
+  const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, picture.height), 0, picture.frames - 1);
+  job.inverse = m.inverse();
+  job.src = src;
+  job.frameTop = static_cast<double>(frame) * picture.height;
+  job.sampler = {picture.pixels.data() + frame * picture.frameSize() + picture.stride() + 1, picture.stride()};
+  job.prepare();
+  return job;
+}
+
+// What blendGatheredRows would blend, kept: each run's samples, zero elsewhere.
+inline void samplePicture(const Premultiplied& picture, const TexelBox& src, const Affine& m, const PixelBox& clip,
+                          Samples& out) {
+  const ImageJob job = placedJob(picture, src, m, clip);
+  out.box = job.rows;
+  const int w = std::max(0, out.box.x1 - out.box.x0), h = std::max(0, out.box.y1 - out.box.y0);
+  out.pixels.assign(static_cast<size_t>(w) * h + kSparePixels, 0);
+  if (w == 0 || h == 0) return;
+  const auto keep = [&](int py, const Run& r, const auto& texels) {
+    uint32_t* to = out.pixels.data() + static_cast<size_t>(py - out.box.y0) * w + (r.lo - out.box.x0);
+    const int n = r.hi - r.lo;
+    for (int k = 0; k < n; k += kStep) {
+      Lanes8 s;
+      if (!texels.eight(k, std::min(kStep, n - k), s)) continue;
+      const Bytes8 b = __builtin_convertvector(s, Bytes8);
+      std::memcpy(to + k, &b, static_cast<size_t>(std::min(kStep, n - k)) * 4);
+    }
+  };
+  job.forEachRun([&](int py, const Run& r) {
+    if (job.dv == 0) {
+      const int64_t v = r.v - kHalfTexel;
+      keep(py, r, StretchedTexels(job.sampler.origin + (v >> 32) * job.sampler.stride, job.sampler.stride, r.u,
+                                  job.du, static_cast<uint32_t>((v >> 24) & 255)));
+    } else {
+      keep(py, r, GatheredTexels{job.sampler.origin, job.sampler.stride, r.u, r.v, job.du, job.dv});
+    }
+  });
+}
+
+// Kept samples onto the canvas: an upright picture of them at their box.
+inline void blendKept(const Surface& s, const Samples& samples, const Paint& paint, const PixelBox& limit,
+                      const RowRuns* runs) {
+  ImageJob job;
+  job.rows = samples.box;
+  job.limit = limit;
+  job.runs = runs;
+  if (job.rows.intersect(limit).empty()) return;
+  const int w = samples.box.x1 - samples.box.x0, h = samples.box.y1 - samples.box.y0;
+  job.pixels = s.pixels;
+  job.width = s.width;
+  job.inverse.tx = -samples.box.x0;
+  job.inverse.ty = -samples.box.y0;
+  job.src = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  job.frameTop = 0;
+  job.sampler = {samples.pixels.data(), w};
+  job.factors = factorsOf(paint);
+  job.prepare();
+  const bool plain = paint.plain();
+  if (paint.blend == BLEND_LIGHT)
+    (plain ? blendRows<BLEND_LIGHT, true> : blendRows<BLEND_LIGHT, false>)(job);
+  else
+    (plain ? blendRows<BLEND_ALPHA, true> : blendRows<BLEND_ALPHA, false>)(job);
+}
+
 inline Kernels kernels() {
   Kernels k;
-  k.upright[0][0] = blendRows<BLEND_ALPHA, false>, k.upright[0][1] = blendRows<BLEND_ALPHA, true>;
-  k.upright[1][0] = blendRows<BLEND_LIGHT, false>, k.upright[1][1] = blendRows<BLEND_LIGHT, true>;
-  k.shifted[0][0] = blendShiftedRows<BLEND_ALPHA, false>, k.shifted[0][1] = blendShiftedRows<BLEND_ALPHA, true>;
-  k.shifted[1][0] = blendShiftedRows<BLEND_LIGHT, false>, k.shifted[1][1] = blendShiftedRows<BLEND_LIGHT, true>;
-  k.gathered[0][0] = blendGatheredRows<BLEND_ALPHA, false>, k.gathered[0][1] = blendGatheredRows<BLEND_ALPHA, true>;
-  k.gathered[1][0] = blendGatheredRows<BLEND_LIGHT, false>, k.gathered[1][1] = blendGatheredRows<BLEND_LIGHT, true>;
+  k.picture = drawPicture;
+  k.sample = samplePicture;
+  k.samples = blendKept;
   k.fill[0] = fillSpan<BLEND_ALPHA>, k.fill[1] = fillSpan<BLEND_LIGHT>;
   return k;
 }
