@@ -102,6 +102,42 @@ struct ShiftedTexels {
   }
 };
 
+#if defined(PD_RASTER_AVX512)
+// The texel pairs above and below eight positions (only the first `count`; the others read
+// nothing and come out see-through), and their weights across (bits 24 to 31 of u): AVX-512
+// gathers them where the generic code reads them one by one.
+typedef int64_t I64x8 __attribute__((vector_size(64)));
+typedef int32_t I32x8 __attribute__((vector_size(32)));
+struct Gathered8 {
+  Bytes8 ul, ur, ll, lr;
+  Lanes8 fu;
+};
+// Each pixel's weight (bits 24 to 31 of its position) to its four channels.
+PD_VECTOR_INLINE Lanes8 weights8(const I64x8& position) {
+  const Lanes8 w = (Lanes8)((position >> 24) & 255);
+  return __builtin_shufflevector(w, w, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 16, 16, 16, 16, 20, 20, 20,
+                                 20, 24, 24, 24, 24, 28, 28, 28, 28);
+}
+PD_VECTOR_INLINE void gather8(const uint32_t* origin, int stride, const I64x8& pu, const I32x8& rows, int count,
+                              Gathered8& g) {
+  const I32x8 at = rows * stride + __builtin_convertvector(pu >> 32, I32x8);
+  const auto live = static_cast<__mmask8>((1u << count) - 1);
+  const __m512i none = _mm512_setzero_si512();
+  const I64x8 top = (I64x8)_mm512_mask_i32gather_epi64(none, live, (__m256i)at, origin, 4);
+  const I64x8 bottom = (I64x8)_mm512_mask_i32gather_epi64(none, live, (__m256i)at, origin + stride, 4);
+  g.ul = (Bytes8)__builtin_convertvector(top, I32x8);
+  g.ur = (Bytes8)__builtin_convertvector(top >> 32, I32x8);
+  g.ll = (Bytes8)__builtin_convertvector(bottom, I32x8);
+  g.lr = (Bytes8)__builtin_convertvector(bottom >> 32, I32x8);
+  g.fu = weights8(pu);
+}
+// The positions of eight pixels from `first` on.
+PD_VECTOR_INLINE I64x8 positions8(int64_t first, int64_t step) {
+  const I64x8 k = {0, 1, 2, 3, 4, 5, 6, 7};
+  return first + k * step;
+}
+#endif
+
 // Any other smoothed placement (stretched, turned): each pixel's four texels and weights are
 // gathered, then smoothed eight pixels at a time as Sampler::linear does one.
 struct GatheredTexels {
@@ -110,6 +146,18 @@ struct GatheredTexels {
   int64_t u, v, du, dv;  // at the run's first pixel, and the steps
 
   PD_VECTOR_INLINE bool eight(int k, int count, Lanes8& s) const {
+#if defined(PD_RASTER_AVX512)
+    const I64x8 pu = positions8(u + k * du - kHalfTexel, du), pv = positions8(v + k * dv - kHalfTexel, dv);
+    Gathered8 g;
+    gather8(origin, stride, pu, __builtin_convertvector(pv >> 32, I32x8), count, g);
+    if (allClear(g.ul | g.ur | g.ll | g.lr)) return false;
+    const Lanes8 fv = weights8(pv);
+    const Lanes8 up = splat8(256) - fv;
+    const Lanes8 left = (widen8(g.ul) * up + widen8(g.ll) * fv) >> 8;
+    const Lanes8 right = (widen8(g.ur) * up + widen8(g.lr) * fv) >> 8;
+    s = (left * (splat8(256) - g.fu) + right * g.fu) >> 8;
+    return true;
+#else
     uint32_t ul[kStep], ur[kStep], ll[kStep], lr[kStep];
     uint16_t wu[kStep], wv[kStep];
     for (int i = 0; i < kStep; ++i) {
@@ -127,6 +175,7 @@ struct GatheredTexels {
     const Lanes8 right = (widen8(b) * up + widen8(d) * fv) >> 8;
     s = (left * (splat8(256) - fu) + right * fu) >> 8;
     return true;
+#endif
   }
 };
 
@@ -142,6 +191,15 @@ struct StretchedTexels {
       : top(t), stride(rowStride), u(u0 - kHalfTexel), du(step), up(splat8(256 - fv)), down(splat8(fv)) {}
 
   PD_VECTOR_INLINE bool eight(int k, int count, Lanes8& s) const {
+#if defined(PD_RASTER_AVX512)
+    Gathered8 g;
+    gather8(top, stride, positions8(u + k * du, du), I32x8{}, count, g);
+    if (allClear(g.ul | g.ur | g.ll | g.lr)) return false;
+    const Lanes8 left = (widen8(g.ul) * up + widen8(g.ll) * down) >> 8;
+    const Lanes8 right = (widen8(g.ur) * up + widen8(g.lr) * down) >> 8;
+    s = (left * (splat8(256) - g.fu) + right * g.fu) >> 8;
+    return true;
+#else
     uint32_t ul[kStep], ur[kStep], ll[kStep], lr[kStep];
     uint16_t wu[kStep];
     for (int i = 0; i < kStep; ++i) {
@@ -157,6 +215,7 @@ struct StretchedTexels {
     const Lanes8 right = (widen8(b) * up + widen8(d) * down) >> 8;
     s = (left * (splat8(256) - fu) + right * fu) >> 8;
     return true;
+#endif
   }
 };
 
