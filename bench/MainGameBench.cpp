@@ -8,7 +8,6 @@
 #include "BenchSupport.h"
 
 #include "datafile/TDaxFile.h"
-#include "game/CardGameScene.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
@@ -23,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Headless.h"
+#include "scenes/CardGameScene.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
 #include "tournament/TTeam.h"

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "scenes/Scenes.h"
 #include "editor/TEditor.h"
 #include "frame/Paths.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
-#include "game/CardGameScene.h"
 #include "game/MiniGames.h"
 #include "game/Particles.h"
 #include "game/TEventPanel.h"
@@ -27,6 +25,8 @@
 #include "platform/Gfx.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "scenes/CardGameScene.h"
+#include "scenes/Scenes.h"
 #include "screens/TFlashEffect.h"
 #include "screens/TInGameMenu.h"
 #include "screens/TLogoGO.h"

@@ -41,14 +41,7 @@ int TEditor::prepare() {
 
 std::string TEditor::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
-    if (!_controlKeys()) break;
-    if (fade == 1 && dFade == 1) break;
-  }
+  runModalLoop([this] { return !_controlKeys() || (fade == 1 && dFade == 1); });
   return "MAIN-MENU";
 }
 

@@ -5,9 +5,9 @@
 #include "frame/TMouse.h"
 #include "frame/globals.h"
 #include "game/TLevel.h"
+#include "gui/GuiLookup.h"
 #include "platform/Files.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 #include "screens/TEnterText.h"
 #include "screens/TPopUp.h"
 

@@ -41,6 +41,20 @@ class TEkran : public TObject {
   virtual pf::ImagePtr _getMyScreen();
   virtual void STANDARD_DATA();
   virtual void _prepareDelta();
+
+ protected:
+  // The frames of a modal loop, after its preparation: each is cleared, updated, drawn and
+  // presented (`vsync`: always at the vertical blank), then `afterFrame` takes that frame's input
+  // and answers whether the loop is over.
+  template <class AfterFrame>
+  void runModalLoop(AfterFrame&& afterFrame, bool vsync = false) {
+    do {
+      pf::cls();
+      update();
+      draw();
+      pf::flip(vsync);
+    } while (!afterFrame());
+  }
 };
 
 // Per-frame housekeeping that every screen's update runs first.

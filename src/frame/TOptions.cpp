@@ -13,11 +13,11 @@
 #include "frame/Paths.h"
 #include "frame/ScreenMode.h"
 #include "frame/globals.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Shell.h"
-#include "screens/DialogSupport.h"
 
 namespace {
 
@@ -170,11 +170,7 @@ int TOptions::mainLoop(TEkran* screen) {
   ekran = screen;
   dAlpha = 1;
   alpha = 0;
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (pf::keyHit(pf::VK_ESCAPE) > 0 || clickedIn(Gui, "ok")) dAlpha = 0;
     if (clickedIn(Gui, "on") || clickedIn(Gui, "off")) switchScreen();
     if (clickedIn(Gui, "onMute") || clickedIn(Gui, "offMute")) switchMute();
@@ -194,7 +190,8 @@ int TOptions::mainLoop(TEkran* screen) {
       soundVol -= 0.05f;
       checkSoundStuff();
     }
-  } while (!(alpha == 0 && dAlpha == 0));
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   saveOptions();
   return 0;

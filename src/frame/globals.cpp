@@ -80,6 +80,7 @@ Global<TMouse>& mouse = keptForever<Global<TMouse>>();
 Global<TEditor>& editorScreen = keptForever<Global<TEditor>>();
 Global<TMoreGames>& moreGamesScreen = keptForever<Global<TMoreGames>>();
 
+std::shared_ptr<TTheme>& windowTheme = keptForever<std::shared_ptr<TTheme>>();
 std::string& pauseText = keptForever<std::string>();
 pf::FontPtr& bigFont = keptForever<pf::FontPtr>();
 pf::ImagePtr& pointImage = keptForever<pf::ImagePtr>();

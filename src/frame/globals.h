@@ -40,6 +40,7 @@ class TGlobalSnd;
 class TOptions;
 class TLoadingScreen;
 class TEditor;
+class TTheme;
 
 extern std::shared_ptr<TDeltaTime>& deltaTime;
 extern std::shared_ptr<TMainGame>& mainGame;
@@ -77,6 +78,8 @@ extern std::shared_ptr<TEditor>& editorScreen;
 extern std::shared_ptr<TMoreGames>& moreGamesScreen;
 
 // Set during start-up.
+// The window theme of the loading screen's first step ("temat1").
+extern std::shared_ptr<TTheme>& windowTheme;
 extern std::string& pauseText;
 extern pf::FontPtr& bigFont;
 extern pf::ImagePtr& pointImage;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/Degrees.h"
 #include "gui/TDim.h"
 
 // A number cut to a whole number toward zero; out-of-range values are held at the int range and
@@ -14,12 +15,6 @@ inline int wholePart(double v) {
   return static_cast<int>(v);
 }
 
-inline double sinDeg(double degrees) {
-  // Exact at the quarter turn, where the animations test for their end.
-  if (degrees == 90.0) return 1.0;
-  return std::sin(degrees * 3.14159265358979323846 / 180.0);
-}
-
 // An angle brought into 0 to 360 (not including 360); anything not finite gives 0.
 inline double wrapDegrees(double a) {
   if (!std::isfinite(a)) return 0;
@@ -27,8 +22,6 @@ inline double wrapDegrees(double a) {
   if (a < 0) a += 360;
   return a >= 360 ? a - 360 : a;
 }
-
-inline double cosDeg(double degrees) { return std::cos(degrees * 3.14159265358979323846 / 180.0); }
 
 // Distance from the whole parts of the absolute coordinate differences.
 inline double pointDistance(double x1, double y1, double x2, double y2) {

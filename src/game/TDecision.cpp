@@ -5,6 +5,7 @@
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
 #include "datafile/TextDraw.h"
+#include "frame/Cheats.h"
 #include "frame/InputFlush.h"
 #include "frame/globals.h"
 #include "game/TCard.h"
@@ -13,9 +14,7 @@
 #include "game/TMainGame.h"
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "tournament/TProfile.h"
 
 namespace {
@@ -86,11 +85,7 @@ void TDecision::update() {
 
 std::string TDecision::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     // The first choice counts; the buttons fade out with the dialog.
     if (dAlpha == 1) {
       if (clickedIn(Gui, "end")) {
@@ -101,8 +96,8 @@ std::string TDecision::mainLoop() {
         goRETRY();
       }
     }
-    if (alpha == 0 && dAlpha == 0) break;
-  }
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return wynik;
 }
@@ -128,7 +123,7 @@ void TDecision::_drawDebug() {
   if (!mainGame) return;
   mainGame->_drawDEBUG();
   // Holding M lets the player look at the layout through the dialog.
-  if (pf::keyDown('M') && pf::fileType("cheats.txt") != 1 && mainGame->level) mainGame->level->drawCards();
+  if (pf::keyDown('M') && !cheatsOn() && mainGame->level) mainGame->level->drawCards();
 }
 
 void TDecision::_answer(const std::string& choice) {

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "frame/Cheats.h"
+#include "frame/globals.h"
 #include "game/EventEffects.h"
 #include "game/TMainGame.h"
-#include "frame/globals.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "tournament/TProfile.h"
 
 namespace {
-
-bool cheatsOn() { return pf::fileType("cheats.txt") == 1; }
 
 // Events kept out of a campaign's first three levels: cards lost, a collected card lost and a
 // goal for the opponent.

@@ -53,13 +53,12 @@ void TFindBall::_cardSize(int& W, int& H) const {
 
 int TFindBall::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    if (alpha == 0 && dAlpha == 0) _exit = 1;
-  } while (!_exit);
+  runModalLoop(
+      [this] {
+        if (alpha == 0 && dAlpha == 0) _exit = 1;
+        return _exit != 0;
+      },
+      true);
   flushInput();
   return foundBall;
 }

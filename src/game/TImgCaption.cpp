@@ -1,8 +1,6 @@
 #include "game/TImgCaption.h"
 
-#include <cmath>
-#include <numbers>
-
+#include "frame/Degrees.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -37,7 +35,7 @@ void TImgCaption::switchMe() {
 
 void TSpecImgCaption::draw() {
   if (dp == 1) {
-    const float s = static_cast<float>(std::sin(90.0 * p * std::numbers::pi / 180.0));
+    const float s = static_cast<float>(sinDeg(90.0 * p));
     drawImageCaption(*this, 720 * s, s, 2 - s, 2 - s);
   } else {
     drawImageCaption(*this, r, a, sx, sy);

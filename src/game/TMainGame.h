@@ -159,7 +159,8 @@ class TMainGame : public TEkran {
   virtual void showWyniki();
   virtual void _updateWyniki();
   virtual void _updateBows();
-  virtual void _updateGUI();
+  // The buttons follow what the player may do now, then the widgets update as on every screen.
+  void _updateGui() override;
   virtual void clearLastLevel();
 
   // Pairing and scoring. Cards are taken by value: the lists they come from change on the way.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/Captions.h"
+#include "frame/Cheats.h"
 #include "game/CardMath.h"
 #include "game/Particles.h"
 #include "game/Scoring.h"
@@ -9,7 +10,6 @@
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "gui/TGui.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
@@ -30,8 +30,6 @@ void drawCentredText(const std::string& text, int x, int y) {
   const int h = static_cast<int>(pf::textHeight(text));
   pf::drawText(text, static_cast<float>(x - w / 2), static_cast<float>(y - h / 2));
 }
-
-bool cheatsOn() { return pf::fileType("cheats.txt") == 1; }
 
 // "(n)", built by appending: g++ 12 warns falsely about a literal added to a temporary string.
 std::string inBrackets(int n) {

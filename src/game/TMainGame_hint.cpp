@@ -1,6 +1,7 @@
 // Open pairs: the hint that shows one after ten idle seconds, the count of pairs on show and the
 // no-moves test that opens the no-moves dialog when the layout cannot be cleared any further.
 #include "audio/TGlobalSnd.h"
+#include "frame/Cheats.h"
 #include "frame/globals.h"
 #include "game/TCard.h"
 #include "game/TCardPair.h"
@@ -180,7 +181,7 @@ void TMainGame::_GAME_update_checkDeck() {
     if (isPairableFace(f)) reachable.push_back(f);
   textFour.clear();
   for (const TCardDataPtr& f : reachable) textFour += f->nazwa + " ";
-  const bool logging = pf::keyDown('M') && pf::fileType("CHEATS.txt") == 1;
+  const bool logging = pf::keyDown('M') && cheatsOn();
   std::string log;
   if (logging)
     for (const TCardPtr& c : level->cards)

@@ -1,6 +1,7 @@
 // The card-game screen's loop: preparing a level, the states from the deal to the end, the
 // buttons and keys, and leaving.
 #include "audio/TGlobalSnd.h"
+#include "frame/Cheats.h"
 #include "frame/Easing.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
@@ -15,7 +16,6 @@
 #include "game/TMainGame.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
 #include "platform/Shell.h"
@@ -25,8 +25,6 @@
 #include "tournament/TProfile.h"
 
 namespace {
-
-bool cheatsOn() { return pf::fileType("cheats.txt") == 1; }
 
 int screenCentreX() { return static_cast<int>(pf::virtualWidth()) / 2; }
 int screenCentreY() { return static_cast<int>(pf::virtualHeight()) / 2; }
@@ -70,18 +68,14 @@ void TMainGame::newGame() {
 
 std::string TMainGame::mainLoop(int test) {
   prepare(test);
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (fade == 0) {
       _controlGUI();
       _controlKEYBOARD();
     }
     if (fade == 1 && dFade == 1) toExit = 1;
-    if (toExit) break;
-  }
+    return toExit != 0;
+  });
   pf::trace("WYNIK : " + wynik);
   if (wynik == "RESTART-LEVEL") clearLastLevel();
   return wynik;
@@ -194,7 +188,7 @@ void TMainGame::update() {
   _updateHint();
   // The undo button is offered only for a move that can still be played back.
   _dropInvalidUndo();
-  _updateGUI();
+  _updateGui();
   _updatePaires();
 }
 
@@ -358,7 +352,7 @@ void TMainGame::_controlGUI() {
   if (Gui->clickedItem("retry")) retry();
 }
 
-void TMainGame::_updateGUI() {
+void TMainGame::_updateGui() {
   if (Gui) {
     TProfile* p = profile();
     const bool open = _inputOpen();
@@ -367,7 +361,7 @@ void TMainGame::_updateGUI() {
     setButton(*Gui, "back", open && p && p->CUndo > 0 && !zapis.empty());
     setButton(*Gui, "retry", open && p && p->CRetry > 0);
   }
-  _updateGui();
+  TEkran::_updateGui();
 }
 
 void TMainGame::_controlKEYBOARD() {

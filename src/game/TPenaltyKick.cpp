@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
+#include "frame/Cheats.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
 #include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
@@ -15,7 +16,6 @@
 #include "game/TMainGame.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "screens/TPopUp.h"
 
@@ -28,11 +28,6 @@ constexpr int kEndWaitMs = 1000;
 // Band of the keeper's centre, less half its width on each side.
 constexpr int kKeeperLeft = 419, kKeeperRight = 607;
 constexpr float kFadeOutside = 20.0f;
-
-float sinDeg(float degrees) { return static_cast<float>(std::sin(degrees * std::numbers::pi / 180.0)); }
-float cosDeg(float degrees) { return static_cast<float>(std::cos(degrees * std::numbers::pi / 180.0)); }
-
-bool cheatsOn() { return pf::fileType("CHEATS.txt") == 1; }
 
 }  // namespace
 
@@ -87,16 +82,15 @@ int TPenaltyKick::prepare(TEkran* screen) {
 
 int TPenaltyKick::mainLoop(TEkran* screen) {
   prepare(screen);
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    if (cheatsOn()) {
-      if (pf::keyHit(pf::VK_SPACE) > 0) prepare(ekran);
-      if (pf::keyHit(pf::VK_ESCAPE) > 0) pf::endProgram(0);
-    }
-  } while (alpha != 0 || dAlpha != 0);
+  runModalLoop(
+      [this] {
+        if (cheatsOn()) {
+          if (pf::keyHit(pf::VK_SPACE) > 0) prepare(ekran);
+          if (pf::keyHit(pf::VK_ESCAPE) > 0) pf::endProgram(0);
+        }
+        return alpha == 0 && dAlpha == 0;
+      },
+      true);
   flushInput();
   return strzelono;
 }
@@ -146,8 +140,8 @@ void TPenaltyKick::_update_power() {
 void TPenaltyKick::shot() {
   state = "MOVE";
   const float f = 0.4f + 0.6f * moc;
-  ax = cosDeg(k - 90) * kFullStep * f;
-  ay = sinDeg(k - 90) * kFullStep * f;
+  ax = static_cast<float>(cosDeg(k - 90)) * kFullStep * f;
+  ay = static_cast<float>(sinDeg(k - 90)) * kFullStep * f;
   gSpeed = static_cast<float>(pf::randReal(3, 5));
   kier = pf::randInt(0, 1) == 0 ? 1.0f : -1.0f;
   playGameSound("kick" + std::to_string(pf::randInt(0, 4)));
@@ -212,7 +206,7 @@ void TPenaltyKick::_update_bramka_collision() {
 void TPenaltyKick::_update_move() {
   _update_paletka_collision();
   _update_bramka_collision();
-  const float step = sinDeg(90 * speed) * frameDelta;
+  const float step = static_cast<float>(sinDeg(90 * speed)) * frameDelta;
   ballX += ax * step;
   bally += ay * step;
   const bool gone = ballX < 0 || bally < 0 || ballX > kScreenW || bally > kScreenH;

@@ -45,12 +45,7 @@ int TRemis::prepare() {
 
 std::string TRemis::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-  } while (fade != 1 || dFade != 1);
+  runModalLoop([this] { return fade == 1 && dFade == 1; }, true);
   flushInput();
   return wynik;
 }

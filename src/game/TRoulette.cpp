@@ -11,10 +11,10 @@
 #include "game/CardMath.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ void TRoulette::_updateState() {
   }
 }
 
-void TRoulette::_updateGUI() {
+void TRoulette::_updateGui() {
   if (!Gui) return;
   const float y = kButtonsY - jumpH;
   if (!pickedEvent) {
@@ -203,7 +203,7 @@ void TRoulette::update() {
   _updateFade();
   _updateAlpha();
   _updateState();
-  _updateGUI();
+  _updateGui();
 }
 
 void TRoulette::_drawBack() {
@@ -294,12 +294,13 @@ void TRoulette::_controlInput() {
 
 void TRoulette::_runFrames() {
   _running = true;
-  while (!_exit) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    _controlInput();
+  if (!_exit) {
+    runModalLoop(
+        [this] {
+          _controlInput();
+          return _exit != 0;
+        },
+        true);
   }
   _running = false;
   // The card game behind goes on with the frame that opened the roulette.

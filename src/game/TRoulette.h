@@ -59,7 +59,7 @@ class TRoulette : public TEkran {
   virtual void _updateJump();
   virtual void _updateState();
   virtual void _updateRandom();
-  virtual void _updateGUI();
+  void _updateGui() override;
 
   virtual void _drawBack();
   virtual void _drawPanel();

@@ -27,3 +27,11 @@ struct GuiNeed {
 };
 // What is wrong with the set for those needs, one line each; empty when all is there.
 std::vector<std::string> checkGuiNeeds(const TGuiPtr& gui, const std::vector<GuiNeed>& needs);
+// Reports every widget of `needs` that the set lacks or holds with another kind; called once
+// when a screen is set up, so broken content is told about once and not every frame.
+void reportMissingWidgets(const TGuiPtr& gui, const std::vector<GuiNeed>& needs);
+
+// Sets the widget's visible and active flags; nothing when the set has no such widget.
+void setWidgetState(const TGuiPtr& gui, const std::string& id, int visible, int active);
+// 1 when the widget was clicked in the set's last update; 0 without a set.
+int clickedIn(const TGuiPtr& gui, const std::string& id);

@@ -1,7 +1,6 @@
 #include "gui/TTheme.h"
 
 #include "datafile/Messages.h"
-#include "frame/globals.h"
 #include "gui/GuiValues.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
@@ -17,8 +16,6 @@ TThemePtr& defaultTheme() {
   static auto* theme = new TThemePtr();
   return *theme;
 }
-
-TThemePtr& windowTheme = keptForever<TThemePtr>();
 
 namespace {
 constexpr int kThemePieceFlags = 0;

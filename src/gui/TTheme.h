@@ -52,8 +52,6 @@ using TThemePtr = std::shared_ptr<TTheme>;
 std::vector<TThemePtr>& globalThemes();
 // The theme created last: windows and bars that name none (or an unknown one) use it.
 TThemePtr& defaultTheme();
-// The window theme of the loading screen's first step ("temat1").
-extern TThemePtr& windowTheme;
 
 // A new theme read from the file; it joins the widget set's list (when given) and globalThemes()
 // and becomes the default theme.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/App.h"
@@ -24,6 +25,7 @@ struct ShellState {
   std::function<void(const std::string&)> messageSink;
   std::vector<std::string> messageBoxes;  // headless
   std::vector<std::string> openedUrls;    // headless
+  std::function<std::string()> accountHome;
 };
 ShellState& shell() {
   static ShellState state;
@@ -35,9 +37,14 @@ std::string withoutTrailingSlashes(std::string path) {
   return path;
 }
 
+// Relative values are ignored, as the desktop's base-directory rules ask.
+std::string absoluteOrNothing(const std::string& path) {
+  return !path.empty() && path[0] == '/' ? withoutTrailingSlashes(path) : std::string();
+}
+
 std::string environmentPath(const char* name) {
   const char* value = std::getenv(name);
-  return value && value[0] == '/' ? withoutTrailingSlashes(value) : std::string();
+  return absoluteOrNothing(value ? value : "");
 }
 
 std::string passwdHome() {
@@ -45,10 +52,8 @@ std::string passwdHome() {
   std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
-      found->pw_dir[0] != '/')
-    return {};
-  return withoutTrailingSlashes(found->pw_dir);
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+  return found->pw_dir;
 }
 
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
@@ -58,13 +63,14 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 std::string appDataFolder() {
-  // Relative values are ignored, as the desktop's base-directory rules ask.
   std::string data = environmentPath("XDG_DATA_HOME");
   if (!data.empty()) return data;
   std::string home = environmentPath("HOME");
-  if (home.empty()) home = passwdHome();
-  return home.empty() ? std::string() : withoutTrailingSlashes(home) + "/.local/share";
+  if (home.empty()) home = absoluteOrNothing(shell().accountHome ? shell().accountHome() : passwdHome());
+  return home.empty() ? std::string() : home + "/.local/share";
 }
+
+void setAccountHomeLookup(std::function<std::string()> lookup) { shell().accountHome = std::move(lookup); }
 
 bool makePrivate(const std::string& path) {
   std::string folder = resolvePath(path);

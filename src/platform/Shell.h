@@ -6,6 +6,9 @@ namespace pf {
 
 // The per-user data folder: $XDG_DATA_HOME, else ~/.local/share; "" when there is no home folder.
 std::string appDataFolder();
+// Where appDataFolder finds the account's home when HOME gives none: the password database, or
+// the stand-in given here (tests); nullptr puts the database back.
+void setAccountHomeLookup(std::function<std::string()> lookup);
 // Keeps a folder private to the user (mode 0700); grants nothing to anyone else. Says so in a
 // trace line; true when the folder exists.
 bool makePrivate(const std::string& path);

@@ -92,14 +92,10 @@ int TCredits::prepare() {
 
 int TCredits::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (clickOrKeyHit()) dFade = 1;
-    if (fade == 1 && dFade == 1) break;
-  }
+    return fade == 1 && dFade == 1;
+  });
   flushInput();
   return 0;
 }

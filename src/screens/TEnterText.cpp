@@ -9,7 +9,6 @@
 #include "platform/Gfx.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 
 namespace {
 
@@ -96,16 +95,13 @@ int TEnterText::prepare(TEkran* screen, const std::string& title, const std::str
 std::string TEnterText::mainloop(TEkran* screen, const std::string& title, const std::string& initial,
                                  int hideCancel) {
   prepare(screen, title, initial, hideCancel);
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     // Nothing is taken during the fade-in; typed characters wait in the queue meanwhile. A button
     // that closed the entry leaves the keyboard alone in the same frame.
     if (alpha == 1) _controlGUI();
     if (alpha == 1) _controlKeyboard();
-  } while (!(alpha == 0 && dAlpha == 0));
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return entry;
 }

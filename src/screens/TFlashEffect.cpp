@@ -1,10 +1,10 @@
 #include "screens/TFlashEffect.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "datafile/TDaxFile.h"
+#include "frame/Degrees.h"
 #include "frame/ListSnapshot.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
@@ -19,8 +19,6 @@ namespace {
 
 // More spots than this means a broken file; reading stops there.
 constexpr int kMaxSpots = 10000;
-
-float sinDegrees(float degrees) { return static_cast<float>(std::sin(degrees * 3.14159265358979 / 180.0)); }
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void TFlashEffect::update() {
 
 void TFlashEffect::draw() {
   if (pf::clockDiff(pf::millisecs(), time) < 0) return;
-  const float e = sinDegrees(90 * a);
+  const float e = static_cast<float>(sinDeg(90 * a));
   pf::setColor(255, 255, 255);
   pf::setRotation(0);
   pf::setScale(s, s);

@@ -2,8 +2,8 @@
 
 #include "datafile/Messages.h"
 #include "frame/InputFlush.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "screens/DialogSupport.h"
 
 void TFreePlay::setup() {
   img = loadImageChecked("gfx/gui/freePlay/panel.png", pf::IMG_DEFAULT);
@@ -40,13 +40,10 @@ int TFreePlay::prepare(TEkran* screen) {
 
 std::string TFreePlay::mainLoop(TEkran* screen) {
   prepare(screen);
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
-  } while (!(alpha == 0 && dAlpha == 0));
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return wynik;
 }

@@ -1,7 +1,7 @@
 #include "screens/TFreePlayContinue.h"
 
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "screens/DialogSupport.h"
 
 void TFreePlayContinue::setup() {
   Gui = loadGui("gfx/gui/resume/resume_free_play.gui");

@@ -1,9 +1,9 @@
 #include "screens/TInGameMenu.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "datafile/TextHelpers.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
 #include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
@@ -13,7 +13,6 @@
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/TPopUp.h"
 #include "tournament/TProfile.h"
 
@@ -36,8 +35,6 @@ int retriesLeft() {
   const TProfilePtr p = currentProfile();
   return p ? p->CRetry : 0;
 }
-
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 }  // namespace
 
@@ -75,7 +72,7 @@ int TInGameMenu::prepare() {
   dJumpPer = 0;
   cutJump();
   // The widgets take their places from it before the first bounce step.
-  jump = std::sin(90.0f * jumpPer * kDegrees) * jumpH;
+  jump = static_cast<float>(sinDeg(90 * jumpPer)) * jumpH;
   if (TButtonPtr restart = restartButton(Gui)) {
     restart->_txt = txtBut + "(" + std::to_string(retriesLeft()) + ")";
     restart->CountDims();
@@ -106,7 +103,7 @@ void TInGameMenu::_updateJump() {
       cutJump();
     }
   }
-  jump = std::sin(90.0f * jumpPer * kDegrees) * jumpH;
+  jump = static_cast<float>(sinDeg(90 * jumpPer)) * jumpH;
 }
 
 void TInGameMenu::_updateState() {
@@ -170,15 +167,12 @@ void TInGameMenu::draw() {
 
 std::string TInGameMenu::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _skipChecks = false;
     _controlGUI();
     if (!_skipChecks) _controlKEYBOARD();
-  } while (!(alpha == 0 && dAlpha == 0));
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return wynik;
 }

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <numbers>
 
+#include "frame/Degrees.h"
 #include "frame/TDeltaTime.h"
 #include "platform/Files.h"
 
@@ -129,8 +129,7 @@ int TLogoGO::dropLetter(int i, int t, int top) {
     pf::drawImage(korvane[k], static_cast<float>(xpos[k]), static_cast<float>(ypos[k]));
     return 1;
   }
-  const double rad = q * std::numbers::pi / 180.0;
-  const int o = static_cast<int>(std::sin(rad) * (30.0 - q / 20.0));
+  const int o = static_cast<int>(sinDeg(q) * (30.0 - q / 20.0));
   pf::drawImage(korvane[k], static_cast<float>(xpos[k]), static_cast<float>(ypos[k] - std::abs(o)));
   return 0;
 }

@@ -7,8 +7,8 @@
 #include "frame/globals.h"
 #include "game/Particles.h"
 #include "game/TMainGame.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "screens/DialogSupport.h"
 
 void TLoseScreen::setup() {
   Gui = loadGui("gfx/gui/loseScreen/loseScreen.gui");
@@ -67,14 +67,11 @@ std::string TLoseScreen::mainLoop() {
   // Nothing sets it up while loading: the first opening does.
   if (!Gui) setup();
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (clickedIn(Gui, "RESTART")) goRESTART();
     if (clickedIn(Gui, "MAIN-MENU")) goMAIN_MENU();
-  } while (!(dAlpha == 0 && alpha == 0));
+    return dAlpha == 0 && alpha == 0;
+  });
   flushInput();
   return wynik;
 }

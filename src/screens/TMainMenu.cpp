@@ -1,10 +1,10 @@
 #include "screens/TMainMenu.h"
 
-#include <cmath>
-
 #include "audio/TGlobalSnd.h"
 #include "datafile/Messages.h"
 #include "datafile/TTxtFile.h"
+#include "frame/Cheats.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
 #include "frame/TDeltaTime.h"
 #include "frame/TOptions.h"
@@ -13,11 +13,9 @@
 #include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 #include "screens/TCredits.h"
 #include "screens/TFlashEffect.h"
 #include "screens/TQuestContinue.h"
@@ -30,10 +28,6 @@ TMainMenuPtr& mainMenuScreen = keptForever<TMainMenuPtr>();
 namespace {
 
 constexpr const char* kFolder = "gfx/gui/mainMenu/";
-
-float sinDegrees(float degrees) { return static_cast<float>(std::sin(degrees * 3.14159265358979 / 180.0)); }
-
-bool cheatsOn() { return pf::fileType("Cheats.txt") == 1; }
 
 pf::ImagePtr menuImage(const std::string& file) { return loadImageChecked(kFolder + file, pf::IMG_DEFAULT); }
 
@@ -149,20 +143,18 @@ std::string TMainMenu::mainLoop() {
   prepare();
   if (globalSnd) globalSnd->playMyMusic("main-menu-1");
   _prepareDelta();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    if (!currentProfile()) {
-      // No input until the first player has a name; the prompt comes once the menu is in view.
-      if (fade == 0 && profileManager) profileManager->createNewProfile();
-    } else {
-      _controlGUI();
-      _controlKEYBOARD();
-    }
-    if ((fade == 1 && dFade == 1) || (alpha == 0 && dAlpha == 0) || (dp == 0 && p == 0)) break;
-  }
+  runModalLoop(
+      [this] {
+        if (!currentProfile()) {
+          // No input until the first player has a name; the prompt comes once the menu is in view.
+          if (fade == 0 && profileManager) profileManager->createNewProfile();
+        } else {
+          _controlGUI();
+          _controlKEYBOARD();
+        }
+        return (fade == 1 && dFade == 1) || (alpha == 0 && dAlpha == 0) || (dp == 0 && p == 0);
+      },
+      true);
   return wynik;
 }
 
@@ -293,9 +285,9 @@ void TMainMenu::_drawLights() {
   pf::setBlend(pf::BLEND_LIGHT);
   pf::setColor(255, 255, 255);
   pf::setScale(1, 1);
-  pf::setAlpha(0.5f * sinDegrees(90 * la[0]));
+  pf::setAlpha(0.5f * static_cast<float>(sinDeg(90 * la[0])));
   pf::drawImage(light[0], 0, 0);
-  pf::setAlpha(0.5f * sinDegrees(90 * la[1]));
+  pf::setAlpha(0.5f * static_cast<float>(sinDeg(90 * la[1])));
   pf::drawImage(light[1], 1024, 0);
   pf::resetDrawState();
 }
@@ -305,7 +297,7 @@ void TMainMenu::_drawPaski() {
   pf::resetDrawState();
   for (int k = 0; k <= maxPaski; ++k) {
     const size_t i = static_cast<size_t>(k);
-    const float s = sinDegrees(90 * perP[i]);
+    const float s = static_cast<float>(sinDeg(90 * perP[i]));
     const float x = 955 + (1 - s) * 230;
     const float y = static_cast<float>(300 + 93 * k + paskiAdd);
     pf::setColor(255, 255, 255);
@@ -319,7 +311,7 @@ void TMainMenu::_drawPaski() {
 }
 
 void TMainMenu::_drawEkran() {
-  const TDimPtr at = countBrDim(*d3, sinDegrees(90 * p));
+  const TDimPtr at = countBrDim(*d3, static_cast<float>(sinDeg(90 * p)));
   pf::resetDrawState();
   pf::drawImage(logo, at->x, at->y);
 }

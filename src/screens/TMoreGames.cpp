@@ -1,9 +1,9 @@
 #include "screens/TMoreGames.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "datafile/TDaxFile.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
@@ -84,7 +84,7 @@ void TMoreGames::_drawBack() {
 }
 
 float TMoreGames::slideT() const {
-  return static_cast<float>(std::sin(std::fabs(p) * std::numbers::pi_v<float> / 2));
+  return static_cast<float>(sinDeg(90 * std::fabs(p)));
 }
 
 float TMoreGames::getS(int i) {

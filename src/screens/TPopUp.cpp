@@ -8,7 +8,6 @@
 #include "frame/globals.h"
 #include "gui/GuiLookup.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 
 
 namespace {

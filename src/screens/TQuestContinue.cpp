@@ -2,10 +2,10 @@
 
 #include "frame/InputFlush.h"
 #include "game/Particles.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Gfx.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 
 void TQuestContinue::setup() {
   Gui = loadGui("gfx/gui/resume/resume_quest.gui");
@@ -42,15 +42,12 @@ int TQuestContinue::prepare(TEkran* screen) {
 
 std::string TQuestContinue::mainLoop(TEkran* screen) {
   prepare(screen);
-  while (_exit == 0) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
     // A button already answered this frame.
     if (_exit == 0) _controlKEYBOARD();
-  }
+    return _exit != 0;
+  });
   flushInput();
   return wynik;
 }

@@ -4,15 +4,16 @@
 
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
+#include "frame/Degrees.h"
 #include "frame/Easing.h"
 #include "frame/InputFlush.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/TKonfetti.h"
 #include "game/TLevel.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/ScreenDrawing.h"
 #include "tournament/TProfile.h"
 
@@ -20,9 +21,6 @@ namespace {
 
 constexpr float kPerSpeed = 0.02f;
 constexpr float kPerSnap = 0.0005f;
-constexpr float kPi = 3.14159265f;
-
-float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
 
 }  // namespace
 
@@ -50,11 +48,7 @@ int TResultPanel::prepare() {
 
 std::string TResultPanel::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     const bool escape = pf::keyHit(pf::VK_ESCAPE) > 0;
     const bool enter = pf::keyHit(pf::VK_RETURN) > 0;
     const bool ok = clickedIn(Gui, "ok") == 1;
@@ -62,8 +56,8 @@ std::string TResultPanel::mainLoop() {
       dAlpha = 0;
       in = 0;
     }
-    if (fade == 1 && dFade == 1) break;
-  }
+    return fade == 1 && dFade == 1;
+  });
   flushInput();
   return _files.result;
 }
@@ -110,7 +104,7 @@ void TResultPanel::_drawBack() {
 
 void TResultPanel::_drawPanel() {
   // It grows from nothing while it turns half a turn into place.
-  const float s = sinDeg(90 * per);
+  const float s = static_cast<float>(sinDeg(90 * per));
   pf::setScale(s, s);
   pf::setAlpha(s);
   pf::setColor(255, 255, 255);

@@ -13,7 +13,6 @@
 #include "gui/TGui.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 
 void TStoryPart::update() {
   if (alpha < dAlpha) alpha = std::min(alpha + 0.05f * frameDelta, dAlpha);
@@ -173,14 +172,11 @@ std::string TStory::mainLoop() {
   // Nothing sets it up while loading: the first opening does.
   if (!Gui) setup();
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
     _controlKEYBOARD();
-  } while (!(fade == 1 && dFade == 1));
+    return fade == 1 && dFade == 1;
+  });
   flushInput();
   return wynik;
 }

@@ -2,13 +2,13 @@
 
 #include "audio/TGlobalSnd.h"
 #include "datafile/TextHelpers.h"
+#include "frame/Cheats.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
 #include "game/Particles.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/ScreenDrawing.h"
 #include "tournament/TPoziom.h"
 #include "tournament/TProfile.h"
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kRed[3] = {200, 0, 0};
 constexpr int kGrey = 100;
-
-TTeamPtr playerTeam() {
-  const TProfilePtr profile = currentProfile();
-  return profile ? profile->team : nullptr;
-}
 
 std::string score(int a, int b) { return std::to_string(a) + ":" + std::to_string(b); }
 
@@ -82,14 +77,13 @@ int TTabele::prepare() {
 
 std::string TTabele::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip(true);
-    _controlGUI();
-    _controlKEYBOARD();
-  } while (!(fade == 1 && dFade == 1));
+  runModalLoop(
+      [this] {
+        _controlGUI();
+        _controlKEYBOARD();
+        return fade == 1 && dFade == 1;
+      },
+      true);
   return wynik;
 }
 
@@ -117,7 +111,7 @@ void TTabele::_controlGUI() {
 void TTabele::_controlKEYBOARD() {
   if (pf::keyHit(pf::VK_ESCAPE) > 0) goExit();
   // One stray key would score every match 4:2 and save it: a developer key only.
-  if (pf::keyHit('N') > 0 && pf::fileType("cheats.txt") == 1) goPucharowa();
+  if (pf::keyHit('N') > 0 && cheatsOn()) goPucharowa();
 }
 
 void TTabele::goPucharowa() {
@@ -223,7 +217,7 @@ void TTabele::_draw_GRUPOWA_Back() {
 }
 
 void TTabele::_drawGroup(const TGrupa& group) {
-  const TTeamPtr player = playerTeam();
+  const TTeamPtr player = currentProfileTeam();
   pf::setImageFont(font2);
   for (size_t i = 0; i < group.team.size(); ++i) {
     const TTeamPtr& team = group.team[i];

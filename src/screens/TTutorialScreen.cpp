@@ -140,14 +140,10 @@ int TTutorialScreen::prepare() {
 
 std::string TTutorialScreen::mainLoop() {
   prepare();
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlKEYBOARD();
-    if (fade == 1 && dFade == 1 && page == 1) break;
-  }
+    return fade == 1 && dFade == 1 && page == 1;
+  });
   return "";
 }
 

@@ -1,12 +1,11 @@
 #include "screens/TWinCup.h"
 
-#include <cmath>
-
 #include "datafile/Messages.h"
+#include "frame/Cheats.h"
+#include "frame/Degrees.h"
 #include "frame/TDeltaTime.h"
 #include "game/TKonfetti.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "screens/ScreenDrawing.h"
@@ -15,9 +14,6 @@
 namespace {
 
 constexpr float kLightStep = 0.01f;
-constexpr float kPi = 3.14159265f;
-
-float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
 
 }  // namespace
 
@@ -109,15 +105,15 @@ void TWinCup::_drawLights() {
   pf::setColor(255, 255, 255);
   pf::setScale(1, 1);
   pf::setBlend(pf::BLEND_LIGHT);
-  pf::setAlpha(sinDeg(90 * la[0]) * 0.5f);
+  pf::setAlpha(static_cast<float>(sinDeg(90 * la[0])) * 0.5f);
   drawScreenImage(light[0], 0, 0);
-  pf::setAlpha(sinDeg(90 * la[1]) * 0.5f);
+  pf::setAlpha(static_cast<float>(sinDeg(90 * la[1])) * 0.5f);
   drawScreenImage(light[1], 1024, 0);
   pf::resetDrawState();
 }
 
 void TWinCup::_moveCards() {
-  if (pf::fileType("cheats.txt") != 1) return;
+  if (!cheatsOn()) return;
   const int dx = (pf::keyDown(pf::VK_RIGHT) ? 1 : 0) - (pf::keyDown(pf::VK_LEFT) ? 1 : 0);
   const int dy = (pf::keyDown(pf::VK_DOWN) ? 1 : 0) - (pf::keyDown(pf::VK_UP) ? 1 : 0);
   if (pf::keyDown(pf::VK_LEFT) || pf::keyDown(pf::VK_RIGHT)) {

@@ -10,9 +10,9 @@
 #include "game/Particles.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Clock.h"
-#include "screens/DialogSupport.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
 #include "tournament/TTeam.h"
@@ -194,13 +194,10 @@ void TWinScreen::goOut() {
 
 std::string TWinScreen::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     if (clickedIn(Gui, "OK")) goOut();
-  } while (!(dFade == 0 && fade == 0));
+    return dFade == 0 && fade == 0;
+  });
   flushInput();
   return "";
 }

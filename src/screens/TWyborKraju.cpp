@@ -9,9 +9,9 @@
 #include "frame/TDeltaTime.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Input.h"
-#include "screens/DialogSupport.h"
 #include "screens/TMainMenu.h"
 
 TWyborKrajuPtr& wyborKrajuScreen = keptForever<TWyborKrajuPtr>();
@@ -59,22 +59,19 @@ void TWyborKraju::prepare() {
 TTeamPtr TWyborKraju::mainLoop() {
   prepare();
   bool cancelled = false;
-  for (;;) {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this, &cancelled] {
     // Escape leaves the choice; the menu behind stays open.
     if (!cancelled && pf::keyHit(pf::VK_ESCAPE) > 0) {
       cancelled = true;
       dAlpha = 0;
     }
-    if (alpha == 0 && dAlpha == 0) break;
+    if (alpha == 0 && dAlpha == 0) return true;
     if (alpha == 1) {
       if (clickedIn(Gui, "EXIT")) dAlpha = 0;
       if (oldA == 0 && clickedIn(Gui, "next")) nextSite();
     }
-  }
+    return false;
+  });
   flushInput();
   return cancelled ? nullptr : pickedTeam;
 }

@@ -14,10 +14,6 @@ std::string profileFolder(const TProfileData& profile);
 // Its level in progress; "" while it has no url.
 std::string questLevelPath(const TProfileData& profile);
 
-// A fresh level of the profile's current match and level, set up against its opponent; nullptr
-// when the match has no level of that id.
-std::shared_ptr<TLevel> prepareCampaignLevel(TProfile& profile);
-
 // A new profile read from the entry's url (an empty path without an entry). A missing or broken
 // file reads as empty: no name (the entry's name then stands), all numbers 0, no collected cards,
 // no tournament. A level in progress that cannot be read starts again from its level file. A

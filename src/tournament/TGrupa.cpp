@@ -12,11 +12,6 @@
 
 namespace {
 
-TTeamPtr profileTeam() {
-  const TProfilePtr profile = currentProfile();
-  return profile ? profile->team : nullptr;
-}
-
 // Slots of the two sides of each match, in playing order.
 constexpr int kMatchSlots[6][2] = {{0, 1}, {2, 3}, {0, 2}, {3, 1}, {1, 2}, {0, 3}};
 
@@ -85,7 +80,7 @@ bool TGrupa::Load(TDaxFile& file, int g) {
 }
 
 int TGrupa::playersGroup() {
-  const TTeamPtr player = profileTeam();
+  const TTeamPtr player = currentProfileTeam();
   if (!player) return 0;
   return std::find(team.begin(), team.end(), player) != team.end() ? 1 : 0;
 }
@@ -102,7 +97,7 @@ TMeczPtr TGrupa::createMecz(const TTeamPtr& sideA, const TTeamPtr& sideB, TMeczL
   match->sideA = sideA;
   match->sideB = sideB;
   match->fake = 1;
-  const TTeamPtr player = profileTeam();
+  const TTeamPtr player = currentProfileTeam();
   if (player && (sideA == player || sideB == player)) {
     match->fake = 0;
     if (!templates.empty() && templates.front()) {

@@ -16,6 +16,11 @@ constexpr int kLastSeqN = 16;
 
 TProfilePtr currentProfile() { return profileSource ? profileSource() : nullptr; }
 
+TTeamPtr currentProfileTeam() {
+  const TProfilePtr profile = currentProfile();
+  return profile ? profile->team : nullptr;
+}
+
 void setCurrentProfileSource(TProfilePtr (*source)()) { profileSource = source; }
 
 TProfilePtr (*currentProfileSource())() { return profileSource; }

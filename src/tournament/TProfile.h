@@ -82,9 +82,15 @@ class TProfile : public TProfileData {
 };
 using TProfilePtr = std::shared_ptr<TProfile>;
 
+// A fresh level of the profile's current match and level, set up against its opponent; nullptr
+// when the match has no level of that id (tournament/TProfile_campaign.cpp, with the steps).
+std::shared_ptr<TLevel> prepareCampaignLevel(TProfile& profile);
+
 // The current profile: the profile manager's `profile`, nullptr until there is one. The profile
 // manager connects its source; nothing else sets it.
 TProfilePtr currentProfile();
+// The current profile's team; nullptr without a profile or before a team is chosen.
+TTeamPtr currentProfileTeam();
 void setCurrentProfileSource(TProfilePtr (*source)());
 // The source connected now (nullptr when none), so that a stand-in can be put back.
 TProfilePtr (*currentProfileSource())();

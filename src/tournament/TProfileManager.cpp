@@ -9,12 +9,12 @@
 #include "frame/Paths.h"
 #include "frame/TMouse.h"
 #include "frame/globals.h"
+#include "gui/GuiLookup.h"
 #include "gui/TGui.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Trace.h"
 #include "platform/Utf8.h"
-#include "screens/DialogSupport.h"
 #include "screens/TEnterText.h"
 #include "screens/TMainMenu.h"
 #include "screens/TPopUp.h"
@@ -289,14 +289,11 @@ void TProfileManager::prepare() {
 
 std::string TProfileManager::mainLoop() {
   prepare();
-  do {
-    pf::cls();
-    update();
-    draw();
-    pf::flip();
+  runModalLoop([this] {
     _controlGUI();
     _controlKEYBOARD();
-  } while (!(alpha == 0 && dAlpha == 0));
+    return alpha == 0 && dAlpha == 0;
+  });
   flushInput();
   return "";
 }

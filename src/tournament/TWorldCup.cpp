@@ -22,11 +22,6 @@ constexpr int kMaxRerolls = 100;
 // Matches of rounds 1 to 4 and the template each computer match of the round plays.
 constexpr int kRoundTemplate[4] = {4, 5, 5, 5};
 
-TTeamPtr profileTeam() {
-  const TProfilePtr profile = currentProfile();
-  return profile ? profile->team : nullptr;
-}
-
 bool hasSide(const TMecz& match, const TTeamPtr& team) {
   return team && (match.sideA == team || match.sideB == team);
 }
@@ -95,7 +90,7 @@ bool canDrawWorldCup(const TTeamPtr& playerTeam, std::string* why) {
 TGrupaPtr createGroup(int i, int g, TTeamList& pool, TMeczList& templates) {
   auto group = std::make_shared<TGrupa>();
   group->nazwa = getTxtLine(loadTxtFile("txt/grupy.txt"), i);
-  if (i == g) group->team[0] = profileTeam();
+  if (i == g) group->team[0] = currentProfileTeam();
   for (auto& slot : group->team)
     if (!slot) slot = pickRandomTeam(pool);
   group->prepareMetches(templates);
@@ -145,7 +140,7 @@ void TWorldCup::sortujGrupy() {
 
 void TWorldCup::stworzGrupy() {
   const int g = pf::randInt(0, 7) + 1;
-  teams = drawPool(profileTeam());
+  teams = drawPool(currentProfileTeam());
   mecze = cloneList(levelManager ? levelManager->mecze : TMeczList());
   for (int i = 1; i <= kGroups; ++i) {
     TGrupaPtr group = createGroup(i, g, teams, mecze);
@@ -331,7 +326,7 @@ std::string TWorldCup::startFazaPucharowa(TProfile& profile) {
 }
 
 int TWorldCup::graczWyszedlZgrupy() {
-  const TTeamPtr player = profileTeam();
+  const TTeamPtr player = currentProfileTeam();
   if (!grupaGracza || !player) return 0;
   const TTeamList through = getDruzynyWyszlyZGrupy2(*grupaGracza);
   return std::find(through.begin(), through.end(), player) != through.end() ? 1 : 0;

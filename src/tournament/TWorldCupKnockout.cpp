@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kFinalMatchId = 7;
 
-TTeamPtr playerTeam() {
-  const TProfilePtr profile = currentProfile();
-  return profile ? profile->team : nullptr;
-}
-
 std::string nameOf(const TTeamPtr& team) { return team ? team->name : ""; }
 
 void setScore(TMecz& match, int a, int b) {
@@ -127,7 +122,7 @@ TTeamPtr TWorldCup::getZwyciezcaPoziomu(int r, int k) {
   if (match->wynik1 > match->wynik2) return match->sideA;
   if (match->wynik2 > match->wynik1) return match->sideB;
   // Level: the player went on only by winning the shoot-out.
-  const TTeamPtr player = playerTeam();
+  const TTeamPtr player = currentProfileTeam();
   if (player && (match->sideA == player || match->sideB == player)) return player;
   return match->sideB;
 }
@@ -135,7 +130,7 @@ TTeamPtr TWorldCup::getZwyciezcaPoziomu(int r, int k) {
 void TWorldCup::_updatePoziom(int r) {
   const TPoziomPtr round = getPoziom(r);
   if (!round) return;
-  const TTeamPtr player = playerTeam();
+  const TTeamPtr player = currentProfileTeam();
   TMeczList filled;
   for (size_t i = 0; i < round->mecze.size(); ++i) {
     const int k = static_cast<int>(i) + 1;

@@ -10,7 +10,6 @@
 #include "editor/TEditor.h"
 #include "frame/globals.h"
 #include "game/Captions.h"
-#include "game/CardGameScene.h"
 #include "game/Particles.h"
 #include "game/TCard.h"
 #include "game/TCardData.h"
@@ -20,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "scenes/CardGameScene.h"
 #include "support/ScreenTest.h"
 #include "tournament/TTeam.h"
 

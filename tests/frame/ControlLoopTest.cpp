@@ -4,7 +4,14 @@
 #include <vector>
 
 #include "frame/Control.h"
+#include "frame/TMouse.h"
+#include "frame/globals.h"
+#include "platform/App.h"
+#include "platform/Headless.h"
+#include "platform/Input.h"
 #include "platform/Trace.h"
+#include "support/HeadlessTest.h"
+#include "support/LocationLoopRig.h"
 
 namespace {
 
@@ -90,6 +97,44 @@ TEST_F(ControlLoop, EveryLocationOfTheFlowHasARowInOrder) {
                                               "FAZA-PUCHAROWA-LOSE", "WIN-ALL", "MORE", "TUTORIAL", "NEW-QUEST",
                                               "RESUME-QUEST", "GET-NEXT-LEVEL", "RESTART-LEVEL",
                                               "START-NEW-WORLD-CUP", "END"}));
+}
+
+using BetweenLocations = HeadlessTest;
+
+TEST_F(BetweenLocations, KeysTypingAndClicksThatOneLocationLeftNeverReachTheNext) {
+  mouse = std::make_shared<TMouse>();
+  LocationLoopRig rig;
+  rig.replace("MAIN-MENU", [] {
+    // Input of the menu's last frame that it did not take, one click of it already read.
+    pf::headless::keyPress(pf::VK_RETURN);
+    pf::headless::typeText("x");
+    pf::headless::click(300, 200);
+    pf::pollSystem();
+    mouse->update();
+    EXPECT_EQ(mouse->leftPressed, 1);
+    // And some that comes while the loop is between the two.
+    pf::headless::keyPress(pf::VK_ESCAPE);
+    pf::headless::click(310, 210);
+    pf::headless::click(310, 210, pf::MOUSE_RIGHT);
+    return std::string("TABELE");
+  });
+  int keys = -1, typed = -1, left = -1, right = -1;
+  rig.replace("TABELE", [&] {
+    left = mouse->leftPressed;
+    pf::pollSystem();
+    mouse->update();
+    keys = pf::keyHit(pf::VK_RETURN) + pf::keyHit(pf::VK_ESCAPE);
+    typed = pf::getChar();
+    left += mouse->leftPressed;
+    right = mouse->rightPressed;
+    return std::string("END");
+  });
+  Control::WHERE = "MAIN-MENU";
+  Control::mainLoop();
+  EXPECT_EQ(keys, 0);
+  EXPECT_EQ(typed, 0);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(right, 0);
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "audio/TGlobalSnd.h"
 #include "frame/TEkran.h"
 #include "frame/globals.h"
 #include "platform/App.h"
@@ -56,6 +62,63 @@ TEST_F(Housekeeping, PauseShowsTheLastFrameDarkenedUntilTheWindowIsActiveAgain) 
   // Half of the red picture under the black veil.
   EXPECT_NEAR(red(corner), 128, 3);
   EXPECT_EQ(green(corner), 0);
+}
+
+TEST_F(Housekeeping, ThePauseTextStandsCentredOnTheDarkenedPicture) {
+  bigFont = pf::loadImageFont("gfx/fonts/bluehigh.ttf", 72, pf::FONT_SMOOTH);
+  ASSERT_TRUE(bigFont);
+  pf::setImageFont(bigFont);
+  const int w = static_cast<int>(pf::textWidth(pauseText)), h = static_cast<int>(pf::textHeight(pauseText));
+  ASSERT_GT(w, 100);
+  presentRedFrame();
+  // The box of the white-ish pixels: the darkened red has no green at all.
+  int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+  script.after(0).suspend(true);
+  script.after(2).call([&] {
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x)
+        if (green(pf::headless::screenPixel(x, y)) > 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+  });
+  script.after(3).suspend(false);
+  ASSERT_TRUE(run([] { suspendLoop(); }));
+  ASSERT_GE(right, 0) << "no text drawn";
+  // Inside the text's box at (512 - w / 2, 364 - h / 2), and filling most of its width.
+  EXPECT_GE(left, 512 - w / 2 - 1);
+  EXPECT_LE(right, 512 - w / 2 + w + 1);
+  EXPECT_GE(top, 364 - h / 2 - 1);
+  EXPECT_LE(bottom, 364 - h / 2 + h + 1);
+  EXPECT_NEAR((left + right) / 2.0, 512, 4);
+  EXPECT_GT(right - left, w * 3 / 4);
+}
+
+// Writes down the presented frame at which the program pause stops and starts the sounds.
+class PauseLog : public TGlobalSnd {
+ public:
+  std::vector<std::string> calls;
+  void pauseSounds() override { calls.push_back("pause " + std::to_string(pf::headless::frameCount())); }
+  void resumeSounds() override { calls.push_back("resume " + std::to_string(pf::headless::frameCount())); }
+  void update() override {}
+};
+
+TEST_F(Housekeeping, ThePauseHoldsTheMusicAndCommentsForItsFramesOnly) {
+  auto log = std::make_shared<PauseLog>();
+  globalSnd = log;
+  presentRedFrame();
+  const int before = pf::headless::frameCount();
+  updateSystem();
+  EXPECT_TRUE(log->calls.empty()) << "no pause while the window is active";
+  // Inactive from the next frame's input to the input of the fifth after it.
+  script.after(0).suspend(true);
+  script.after(4).suspend(false);
+  ASSERT_TRUE(run([] { updateSystem(); }));
+  // Held before the first paused picture is shown, given back after the fifth.
+  EXPECT_EQ(log->calls,
+            (std::vector<std::string>{"pause " + std::to_string(before), "resume " + std::to_string(before + 5)}));
 }
 
 TEST_F(Housekeeping, ThePauseLoopRunsAtLeastOnce) {

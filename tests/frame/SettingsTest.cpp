@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "frame/Paths.h"
 #include "frame/TOptions.h"
 #include "platform/Files.h"
+#include "platform/Shell.h"
+#include "support/EnvVar.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -118,18 +123,24 @@ TEST_F(Settings, SavingWritesTheCurrentValuesInTheFixedOrder) {
             "\tcommentVolume = 1\n\tmute = 1\n}\n\n");
 }
 
-TEST_F(Settings, NoHomeFolderStopsInsteadOfUsingTheRoot) {
-  unsetenv("XDG_DATA_HOME");
-  std::string home = getenv("HOME") ? getenv("HOME") : "";
-  setenv("HOME", "relative", 1);
-  // The passwd entry may still give a home; only check that the root is never used.
-  try {
-    initPaths();
-    EXPECT_NE(myDocsFolder.rfind("/Pitchdeal", 0), 0u);
-  } catch (const std::exception&) {
-    EXPECT_TRUE(sawMessageBox("home folder"));
-  }
-  setenv("HOME", home.c_str(), 1);
+TEST_F(Settings, TheProgramFolderFollowsTheAccountsHomeAndWithoutOneStopsInsteadOfUsingTheRoot) {
+  EnvVar xdg("XDG_DATA_HOME", nullptr);
+  EnvVar home("HOME", "relative");
+  // Without the data folder and HOME, the password database's home holds the program folder.
+  TempDir account;
+  pf::setAccountHomeLookup([&] { return account.path(); });
+  initPaths();
+  EXPECT_EQ(myDocsFolder, account.path() + "/.local/share/Pitchdeal");
+  EXPECT_EQ(pf::fileType(account.path() + "/.local/share/Pitchdeal/Profiles"), 2);
+
+  // No home anywhere: a message box and a stop, and no folder made at the root.
+  myDocsFolder.clear();
+  pf::setAccountHomeLookup([] { return std::string(); });
+  EXPECT_THROW(initPaths(), std::runtime_error);
+  pf::setAccountHomeLookup(nullptr);
+  EXPECT_TRUE(sawMessageBox("no home folder"));
+  EXPECT_EQ(myDocsFolder, "");
+  EXPECT_EQ(pf::fileType("/Pitchdeal"), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "MainGameTestSupport.h"
 #include "game/TBonusBow.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 
 namespace {
@@ -71,6 +72,45 @@ TEST_F(MainGameLoop, ClicksDuringTheDealAreIgnoredAndEscapeLeavesAtOnce) {
   EXPECT_EQ(*result, "MAIN-MENU");
   EXPECT_LE(pf::headless::frameCount() - frameOfEscape, 2);  // no fade-out
 }
+
+// Each case on a card game of its own: the second level of one screen would find it still playing.
+class DeveloperKeys : public MainGameLoop, public testing::WithParamInterface<bool> {};
+
+TEST_P(DeveloperKeys, WorkOnlyWithTheCheatsFile) {
+  const bool cheats = GetParam();
+  if (cheats) {
+    ASSERT_TRUE(pf::writeTextFile("cheats.txt", ""));
+  }
+  game->setLevel(fixtureLevel(), match);
+  int summaries = 0;
+  game->screens.winScreen = [&] {
+    ++summaries;
+    return std::string("GET-NEXT-LEVEL");
+  };
+  size_t deckCards = 0;
+  whenPlaying([&] {
+    // A goal for each side and five more deck cards, then the win.
+    for (int key : {'G', 'V', 'D'}) pf::headless::keyPress(key);
+    script.after(2).call([&] {
+      deckCards = game->additionalCards->size();
+      pf::headless::keyPress('W');
+    });
+    script.after(400).key(pf::VK_ESCAPE);
+  });
+  if (cheats) script.mayEndEarly();  // the win ends the level before the Escape
+  auto result = run([&] { return game->mainLoop(0); }, 900);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, cheats ? "GET-NEXT-LEVEL" : "MAIN-MENU");
+  EXPECT_EQ(summaries, cheats ? 1 : 0);
+  EXPECT_EQ(match->wynik1, cheats ? 1 : 0);
+  EXPECT_EQ(match->wynik2, cheats ? 1 : 0);
+  EXPECT_EQ(deckCards, cheats ? 5u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardGame, DeveloperKeys, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "WithCheatsTxt" : "WithoutIt";
+                         });
 
 TEST_F(MainGameLoop, RetryEndsTheLevelAndTakesItsPointsBackButKeepsItsGoals) {
   auto level = fixtureLevel();

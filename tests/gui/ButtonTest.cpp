@@ -175,14 +175,41 @@ TEST_F(Buttons, SpecialCaptionRunsAWaveOfOneEnlargedLetter) {
 }
 
 TEST_F(Buttons, LongAndEmptySpecialCaptionsAreSafe) {
-  auto b = button("BUTTON s { TYP = TEXT_SPEC_BUTTON1 TXT = \"\" POSITION = \"200 100\" }\n");
-  point(200, 100);
-  b->update(0, 0);
-  b->draw(0, 0);
-  b->_txt = std::string(300, 'x');
-  for (int i = 0; i < 5; ++i) b->update(0, 0);
-  b->draw(0, 0);
-  EXPECT_GE(b->_textScale.size(), 300u);
+  const pf::FontPtr font = pf::loadImageFont(contentFont(), 20);
+  ASSERT_TRUE(font);
+  const auto allPlain = [](const TButtonPtr& b, size_t from) {
+    for (size_t i = from; i < b->_textScale.size(); ++i)
+      if (b->_textScale[i] != 1.0f) return false;
+    return true;
+  };
+  // Empty: the pointer is over it, yet there is no letter to enlarge.
+  auto empty = createTextSpecButton("s", "", font, 200, 100, nullptr, nullptr, 1, 1);
+  ASSERT_EQ(empty->dim->x1, empty->dim->x2);
+  point(200, 100 - static_cast<int>(empty->dim->h) / 2);
+  for (int i = 0; i < 30; ++i) empty->update(0, 0);
+  EXPECT_EQ(empty->_over, 1);
+  EXPECT_EQ(empty->_chrN, 0);
+  EXPECT_TRUE(allPlain(empty, 0));
+  empty->draw(0, 0);
+
+  // Longer than the 200 letters made at the start: the wave reaches the letters beyond them.
+  auto longer = createTextSpecButton("l", std::string(300, 'x'), font, 200, 100, nullptr, nullptr, 1, 1);
+  ASSERT_GE(longer->_textScale.size(), 300u);
+  point(static_cast<int>((longer->dim->x1 + longer->dim->x2) / 2), 100 - static_cast<int>(longer->dim->h) / 2);
+  longer->_chrN = 279.2f;
+  longer->update(0, 0);
+  EXPECT_EQ(longer->_over, 1);
+  EXPECT_NEAR(longer->_chrN, 279.28f, 1e-3);
+  EXPECT_GT(longer->_textScale[279], 1.0f);
+  EXPECT_TRUE(allPlain(longer, 280));
+  longer->draw(0, 0);
+  // A caption that grows after it was made grows its letters with it.
+  longer->_txt = std::string(450, 'y');
+  longer->_chrN = 420.1f;
+  longer->update(0, 0);
+  ASSERT_GE(longer->_textScale.size(), 450u);
+  EXPECT_GT(longer->_textScale[420], 1.0f);
+  longer->draw(0, 0);
 }
 
 TEST_F(Buttons, PictureWithoutColourIsDrawnBlack) {

@@ -38,14 +38,34 @@ TEST_F(Folders, EverythingIsFoundBesideTheDescriptionInAnyCase) {
   EXPECT_EQ(requireTextButton(gui, "t")->_txt, "Kick off");
 }
 
-TEST_F(Folders, TheFolderStaysOnEveryWayOutOfTheReader) {
+TEST_F(Folders, EveryWayOutOfTheReaderLeavesTheCurrentFolderOutOfItsPaths) {
+  // Files of the same names in the current folder: a reader that looked there, or that stayed in
+  // another folder after an error, would take them instead of the description's own.
+  auto decoy = pf::createImage(10, 10);
+  ASSERT_TRUE(pf::savePng(*decoy, "gfx/ball.png"));
+  ASSERT_TRUE(pf::writeTextFile("txt/lines.txt", "Decoy\n"));
+  piece("far/gfx/ball.png", 30, 20, 200);
+  write("far/txt/lines.txt", "Kick off\n");
+  const std::string good = write("far/good.gui", "BUTTON b { GFX = \"gfx/ball.png\" POSITION = \"50 50\" }\n"
+                                                 "TEXT t { TXT = \"[txt/lines.txt|1]\" }\n");
   const std::string before = pf::currentDir();
-  loadGui("nowhere/at/all.gui");
-  EXPECT_EQ(pf::currentDir(), before);
-  EXPECT_THROW(loadText("TEXT t { TXT = \"[gone.txt|1]\" }\n"), pf::FileError);
-  EXPECT_EQ(pf::currentDir(), before);
-  loadText("BUTTON b { TYP = nonsense }\nFONT f { URL = x.ttf }\nTHEME t { URL = none.txt }\n");
-  EXPECT_EQ(pf::currentDir(), before);
+  const auto readsItsOwnFiles = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(pf::currentDir(), before);
+    auto gui = loadGui(good);
+    EXPECT_EQ(pf::imageWidth(requireButton(gui, "b")->_image), 30);
+    EXPECT_EQ(requireText(gui, "t")->_txt, "Kick off");
+  };
+  readsItsOwnFiles("a clean read");
+
+  loadGui(scratch.file("far/missing/none.gui"));
+  EXPECT_TRUE(sawMessageBox("none.gui"));
+  readsItsOwnFiles("a missing description");
+  EXPECT_THROW(loadGui(write("far/throws.gui", "BUTTON b { GFX = \"gfx/ball.png\" }\nTEXT t { TXT = \"[gone.txt|1]\" }\n")),
+               pf::FileError);
+  readsItsOwnFiles("a text reference that is not there");
+  loadGui(write("far/garbled.gui", "BUTTON b { TYP = nonsense }\nFONT f { URL = x.ttf }\nTHEME t { URL = none.txt }\n"));
+  readsItsOwnFiles("unknown kinds, a missing font and theme");
 }
 
 TEST_F(Folders, ScreensGetInertStandInsForMissingOrWrongWidgets) {

@@ -9,51 +9,43 @@
 
 #include "platform/App.h"
 #include "platform/Shell.h"
+#include "support/EnvVar.h"
 #include "support/HeadlessTest.h"
 
 namespace {
 
-// Sets or unsets an environment variable for the life of the object.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~EnvVar() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 std::string passwdHome() { return getpwuid(getuid())->pw_dir; }
 
-TEST(AppDataFolder, FollowsXdgDataHomeThenHomeThenThePasswordEntry) {
+TEST(AppDataFolder, FollowsXdgDataHomeThenHomeThenTheAccountsHome) {
+  // `account` stands in for the password database's home; nullptr: the real database.
   struct Case {
     const char* xdg;
     const char* home;
+    const char* account;
     std::string expected;
   };
   const Case cases[] = {
-      {"/data/home", "/home/ann", "/data/home"},
-      {"/data/home/", "/home/ann", "/data/home"},
-      {"relative/data", "/home/ann", "/home/ann/.local/share"},
-      {"", "/home/ann", "/home/ann/.local/share"},
-      {nullptr, "/home/ann", "/home/ann/.local/share"},
-      {nullptr, "/home/ann/", "/home/ann/.local/share"},
-      {nullptr, nullptr, passwdHome() + "/.local/share"},
-      {nullptr, "relative", passwdHome() + "/.local/share"},
+      {"/data/home", "/home/ann", "/home/bob", "/data/home"},
+      {"/data/home/", "/home/ann", "/home/bob", "/data/home"},
+      {"relative/data", "/home/ann", "/home/bob", "/home/ann/.local/share"},
+      {"", "/home/ann", "/home/bob", "/home/ann/.local/share"},
+      {nullptr, "/home/ann", "/home/bob", "/home/ann/.local/share"},
+      {nullptr, "/home/ann/", "/home/bob", "/home/ann/.local/share"},
+      {nullptr, nullptr, "/home/bob/", "/home/bob/.local/share"},
+      {nullptr, "relative", "/home/bob", "/home/bob/.local/share"},
+      {nullptr, "relative", "relative", ""},
+      {nullptr, nullptr, "", ""},
+      {nullptr, nullptr, nullptr, passwdHome() + "/.local/share"},
   };
   for (const Case& c : cases) {
     EnvVar xdg("XDG_DATA_HOME", c.xdg);
     EnvVar home("HOME", c.home);
-    EXPECT_EQ(pf::appDataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+    if (c.account) pf::setAccountHomeLookup([account = std::string(c.account)] { return account; });
+    else pf::setAccountHomeLookup(nullptr);
+    EXPECT_EQ(pf::appDataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)") << ", " << (c.home ? c.home : "(unset)")
+                                               << ", " << (c.account ? c.account : "(database)");
   }
+  pf::setAccountHomeLookup(nullptr);
 }
 
 using ShellTest = HeadlessTest;

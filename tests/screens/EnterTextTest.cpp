@@ -1,12 +1,15 @@
 // The text entry run headless: nothing is taken during the fade-in, one typed character per
 // frame afterwards, the 15-character limit in code points, Backspace, Enter and Escape, the ok
-// and cancel buttons, and the characters a name may not hold.
+// and cancel buttons, the characters a name may not hold, and where the text and its caret stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DialogTestSupport.h"
 #include "datafile/TDaxFile.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"
@@ -135,6 +138,75 @@ TEST_F(EnterText, CancelAndEscapeGiveTheCancelMark) {
     // The Escape does not reach the screen below (the main menu would end the game).
     EXPECT_EQ(pf::keyHit(pf::VK_ESCAPE), 0);
     EXPECT_EQ(pf::getChar(), 0);
+  }
+}
+
+TEST_F(EnterText, TheTextIsCentredOnItsLineAndTheCaretBlinksEveryHalfSecondAfterIt) {
+  // The part of the screen around the entry line, as the frame just presented shows it.
+  constexpr int kLeft = 250, kTop = 300, kWidth = 500, kHeight = 140;
+  using Picture = std::vector<uint32_t>;
+  const auto grab = [] {
+    Picture p;
+    for (int y = kTop; y < kTop + kHeight; ++y)
+      for (int x = kLeft; x < kLeft + kWidth; ++x) p.push_back(pf::headless::screenPixel(x, y));
+    return p;
+  };
+  struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  };
+  // Where two pictures differ above the row `below` (the ok button under the line hides with the text).
+  const auto changed = [](const Picture& a, const Picture& b, int below) {
+    Box box;
+    for (int i = 0; i < kWidth * (below - kTop); ++i)
+      if (a[static_cast<size_t>(i)] != b[static_cast<size_t>(i)]) {
+        const int x = kLeft + i % kWidth, y = kTop + i / kWidth;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+      }
+    return box;
+  };
+  Picture caretOn, caretOff, emptied;
+  std::vector<int> blinks;  // clock at each change of the caret once the fade-in is over
+  int shown = -1;
+  everyFrame(frameNow() + kSettled, [&] {
+    if (entry.switch_ != shown) {
+      if (shown >= 0) blinks.push_back(pf::millisecs());
+      shown = entry.switch_;
+    }
+    if (caretOn.empty() && shown == 1) caretOn = grab();
+    if (!caretOn.empty() && caretOff.empty() && shown == 0) {
+      caretOff = grab();
+      script.after(0).type("\b\b\b\b");
+    }
+    if (!caretOff.empty() && emptied.empty() && entry.entry.empty() && shown == 0) emptied = grab();
+    if (emptied.empty() || blinks.size() < 5) return true;
+    script.after(0).key(pf::VK_ESCAPE);
+    return false;
+  });
+  ASSERT_TRUE(runEntry("Pele"));
+  ASSERT_FALSE(emptied.empty());
+
+  pf::setImageFont(entry.font);
+  pf::setScale(1, 1);
+  const int w = static_cast<int>(pf::textWidth("Pele")), h = static_cast<int>(pf::textHeight("Pele"));
+  const int x = 500 - w / 2;
+  // The caret: a block the size of an "A" right after the text, on the line at y 340.
+  const Box caret = changed(caretOn, caretOff, kTop + kHeight);
+  EXPECT_NEAR(caret.left, x + w, 1);
+  EXPECT_NEAR(caret.right + 1, x + w + pf::textWidth("A"), 1);
+  EXPECT_EQ(caret.top, 340);
+  EXPECT_NEAR(caret.bottom + 1, 340 + pf::textHeight("A"), 1);
+  // The text: inside its box from (500 - w / 2, 340), centred on x 500.
+  const Box text = changed(caretOff, emptied, 340 + h + 4);
+  ASSERT_GE(text.right, 0);
+  EXPECT_GE(text.left, x - 1);
+  EXPECT_LE(text.right, x + w + 1);
+  EXPECT_GE(text.top, 340);
+  EXPECT_LE(text.bottom, 340 + h);
+  EXPECT_NEAR((text.left + text.right) / 2.0, 500, 3);
+  // Each blink half a second after the one before, at the first frame past it.
+  for (size_t i = 1; i < blinks.size(); ++i) {
+    EXPECT_GT(blinks[i] - blinks[i - 1], 500) << "blink " << i;
+    EXPECT_LE(blinks[i] - blinks[i - 1], 517) << "blink " << i;
   }
 }
 

@@ -1,6 +1,6 @@
 // "profile.dat" and "questlevel.lvl": round trips at every stage of a campaign, a campaign that
-// goes on the same with and without a reload, the keys of the file, cards that are leaving
-// play, broken files, and saves that fail.
+// goes on the same with and without a reload or a switch to another player, the keys of the file,
+// cards that are leaving play, broken files, and saves that fail.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -9,8 +9,10 @@
 
 #include "CampaignTestSupport.h"
 #include "datafile/TDaxFile.h"
+#include "frame/Paths.h"
 #include "game/CardMath.h"
 #include "game/TCardStates.h"
+#include "tournament/TProfileManager.h"
 
 namespace {
 
@@ -174,6 +176,74 @@ TEST_F(ProfileFile, ACampaignGoesOnTheSameWithAndWithoutAReload) {
     profile = reload(original);
     play(profile);
   }
+}
+
+// Both players' tournaments hold the same 32 teams, which live once for the whole run.
+TEST_F(ProfileFile, SwitchingPlayersInOneRunLeavesEachCampaignAsItWasSaved) {
+  myDocsFolder = dataFolder() + "/Pitchdeal";
+  Paths::getPaths();
+  profileManager = std::make_shared<TProfileManager>();
+  TProfileManager& manager = *profileManager;
+  const auto entryOf = [](const TProfile& p) {
+    auto entry = std::make_shared<TProfileData>();
+    entry->name = p.name;
+    entry->url = p.url;
+    return entry;
+  };
+  const TProfilePtr bob = newProfile("Bob");
+  ASSERT_EQ(bob->save(), 1);
+  manager.profiles = {entryOf(*profile), entryOf(*bob)};
+  manager.profile = profile;
+  manager.loaded = 1;
+  // The profiles screen's OK on a row; the location loop saves the current profile afterwards.
+  const auto switchTo = [&](size_t row) {
+    manager._profilesList = manager.profiles;
+    manager.clicked = manager.profiles[row];
+    manager.goOK();
+    manager.save();
+    return currentProfile();
+  };
+  const auto noTeamMissing = [](const TProfile& p) {
+    if (!p.team || !p.worldCup) return false;
+    for (const auto& g : p.worldCup->grupa)
+      for (const auto& t : g->team)
+        if (!t || getTeam(t->id) != t) return false;
+    return true;
+  };
+
+  // Ann is into her second match, her tables filled in.
+  profile->QUEST_startNew();
+  finishMatch(2, 1);
+  profile->setNextLevel();
+  ASSERT_EQ(profile->save(), 1);
+  const std::string ann = describe(*profile);
+  pf::seedRandom(99);
+  std::vector<std::string> annGoesOn = finishMatch(0, 0);
+
+  // Bob, whose team plays in Ann's tournament, draws a campaign of his own and plays a match.
+  profile = reload(profile);
+  manager.profile = profile;
+  const TProfilePtr asBob = switchTo(1);
+  ASSERT_EQ(asBob->name, "Bob");
+  asBob->team = getTeam(2);  // as the team choice leaves it
+  asBob->QUEST_startNew();
+  ASSERT_TRUE(asBob->worldCup);
+  finishMatch(0, 3);
+  manager.save();
+  const std::string bobSaved = describe(*asBob);
+
+  // Back to Ann: the same campaign, every team found, and it goes on as it would have.
+  const TProfilePtr annAgain = switchTo(0);
+  ASSERT_EQ(annAgain->name, "Ann");
+  EXPECT_EQ(describe(*annAgain), ann);
+  EXPECT_TRUE(noTeamMissing(*annAgain));
+  pf::seedRandom(99);
+  EXPECT_EQ(finishMatch(0, 0), annGoesOn);
+  // And Bob's is as he left it; the editor's test teams are still there.
+  const TProfilePtr bobAgain = switchTo(1);
+  EXPECT_EQ(describe(*bobAgain), bobSaved);
+  EXPECT_TRUE(noTeamMissing(*bobAgain));
+  EXPECT_TRUE(getTeam(1) && getTeam(2));
 }
 
 TEST_F(ProfileFile, KeysAreWrittenWhereTheFileFormatHasThem) {

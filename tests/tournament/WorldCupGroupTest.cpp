@@ -184,7 +184,13 @@ TEST(GroupTable, WinnerAndRunnerUpGoByPointsAndThenByTheirPlaceInTheTable) {
     ASSERT_EQ(through.size(), 2u);
     EXPECT_EQ(through[0]->id, c.winner);
     EXPECT_EQ(through[1]->id, c.runnerUp);
-    EXPECT_EQ(cup.getDruzynyWyszlyZGrupy(g), through);
+    // The knockout draw reads them by group, the last group too.
+    cup.grupa[7] = std::make_shared<TGrupa>(g);
+    ASSERT_TRUE(cup.getZwyciezca1Grupy(7) && cup.getZwyciezca2Grupy(7));
+    EXPECT_EQ(cup.getZwyciezca1Grupy(7)->id, c.winner);
+    EXPECT_EQ(cup.getZwyciezca2Grupy(7)->id, c.runnerUp);
+    EXPECT_EQ(cup.getZwyciezca1Grupy(0), nullptr);
+    EXPECT_EQ(cup.getZwyciezca2Grupy(8), nullptr);
   }
 }
 

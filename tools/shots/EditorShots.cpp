@@ -10,10 +10,10 @@
 #include "editor/TEditor.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
-#include "game/CardGameScene.h"
 #include "platform/Clock.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "scenes/CardGameScene.h"
 
 namespace {
 

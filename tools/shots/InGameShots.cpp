@@ -5,16 +5,16 @@
 #include <string>
 
 #include "Shots.h"
-#include "scenes/Scenes.h"
 #include "datafile/TDaxFile.h"
 #include "frame/globals.h"
-#include "game/CardGameScene.h"
 #include "game/TLevel.h"
 #include "game/TMainGame.h"
 #include "gui/TTheme.h"
 #include "platform/Clock.h"
 #include "platform/Gfx.h"
 #include "platform/Headless.h"
+#include "scenes/CardGameScene.h"
+#include "scenes/Scenes.h"
 #include "screens/TInGameMenu.h"
 #include "screens/TLoseScreen.h"
 #include "screens/TPopUp.h"

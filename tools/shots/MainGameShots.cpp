@@ -5,7 +5,6 @@
 
 #include "Shots.h"
 #include "datafile/TDaxFile.h"
-#include "game/CardGameScene.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "game/Captions.h"
@@ -18,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Gfx.h"
 #include "platform/Headless.h"
+#include "scenes/CardGameScene.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
 #include "tournament/TTeam.h"

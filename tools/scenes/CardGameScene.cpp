@@ -1,4 +1,4 @@
-#include "game/CardGameScene.h"
+#include "scenes/CardGameScene.h"
 
 #include "frame/globals.h"
 #include "game/Captions.h"
