@@ -131,6 +131,19 @@ PD_VECTOR_INLINE void gather8(const uint32_t* origin, int stride, const I64x8& p
   g.lr = (Bytes8)__builtin_convertvector(bottom >> 32, I32x8);
   g.fu = weights8(pu);
 }
+constexpr int64_t kWholeTexel = int64_t{1} << 32;
+// Texels from[at[i]] for eight indices up to 15, out of sixteen read at once.
+PD_VECTOR_INLINE Bytes8 pick8(const uint32_t* from, const I32x8& at) {
+  typedef uint32_t Texels16 __attribute__((vector_size(64)));
+  typedef int32_t Picks16 __attribute__((vector_size(64)));
+  Texels16 texels;
+  std::memcpy(&texels, from, sizeof texels);
+  const Picks16 picks = __builtin_shufflevector(at, at, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+  const Texels16 picked = __builtin_shuffle(texels, picks);
+  Bytes8 out;
+  std::memcpy(&out, &picked, sizeof out);
+  return out;
+}
 // The positions of eight pixels from `first` on.
 PD_VECTOR_INLINE I64x8 positions8(int64_t first, int64_t step) {
   const I64x8 k = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -193,7 +206,18 @@ struct StretchedTexels {
   PD_VECTOR_INLINE bool eight(int k, int count, Lanes8& s) const {
 #if defined(PD_RASTER_AVX512)
     Gathered8 g;
-    gather8(top, stride, positions8(u + k * du, du), I32x8{}, count, g);
+    if (du > 0 && du <= kWholeTexel) {
+      // Stretched out, eight pixels lie on at most nine texel columns: sixteen texels read at
+      // once and picked for each pixel serve for all of them.
+      const I64x8 pu = positions8(u + k * du, du);
+      const int64_t first = (u + k * du) >> 32;
+      const I32x8 at = __builtin_convertvector((pu >> 32) - first, I32x8);
+      g.ul = pick8(top + first, at), g.ur = pick8(top + first, at + 1);
+      g.ll = pick8(top + first + stride, at), g.lr = pick8(top + first + stride, at + 1);
+      g.fu = weights8(pu);
+    } else {
+      gather8(top, stride, positions8(u + k * du, du), I32x8{}, count, g);
+    }
     if (allClear(g.ul | g.ur | g.ll | g.lr)) return false;
     const Lanes8 left = (widen8(g.ul) * up + widen8(g.ll) * down) >> 8;
     const Lanes8 right = (widen8(g.ur) * up + widen8(g.lr) * down) >> 8;
