@@ -136,7 +136,7 @@ void Premultiplied::build(const Image& image) {
 }
 
 PixelBox imageCover(const Affine& m, const TexelBox& src, const PixelBox& clip) {
-  return coverBox(m, src).intersect(clip);
+  return kernels().cover(m, src, clip);
 }
 
 void rasterClear(const Surface& s, const PixelBox& clip, int r, int g, int b) {

@@ -314,6 +314,7 @@ using SamplesFn = void (*)(const Surface& s, const Samples& samples, const Paint
 // The blends built for one instruction set: a picture, its samples kept and blended, and a flat
 // colour (premultiplied; alpha and light).
 struct Kernels {
+  PixelBox (*cover)(const Affine& m, const TexelBox& src, const PixelBox& clip);
   PictureFn picture;
   SampleFn sample;
   SamplesFn samples;

@@ -528,8 +528,14 @@ inline void blendKept(const Surface& s, const Samples& samples, const Paint& pai
     (plain ? blendRows<BLEND_ALPHA, true> : blendRows<BLEND_ALPHA, false>)(job);
 }
 
+// The cover, with the instruction set's rounding (the same numbers).
+inline PixelBox coverOf(const Affine& m, const TexelBox& src, const PixelBox& clip) {
+  return coverBox(m, src).intersect(clip);
+}
+
 inline Kernels kernels() {
   Kernels k;
+  k.cover = coverOf;
   k.picture = drawPicture;
   k.sample = samplePicture;
   k.samples = blendKept;
