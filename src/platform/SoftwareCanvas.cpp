@@ -29,7 +29,9 @@ constexpr size_t kMaxRecord = 50000;
 // Drawing again where more than this share of the canvas changed costs more than drawing it all.
 constexpr double kRedrawAll = 0.6;
 // The samples kept of turned and stretched pictures take at most this much memory.
-constexpr size_t kSamplesBudget = size_t{8} << 20;
+constexpr size_t kSamplesBudget = size_t{4} << 20;
+// ... and go when no frame drew them for this many frames.
+constexpr long long kSamplesKeptFrames = 120;
 // The copy of the frames' common start is drawn on when that many more draws are common.
 constexpr size_t kFurther = 8;
 
@@ -296,7 +298,17 @@ class SoftwareCanvas final : public Canvas {
 
   // A clear of the whole canvas: the frame before is done, and this one is compared with it.
   void startFrame() {
-    ++frameNumber;
+    // Samples not drawn for a while belong to a screen left behind.
+    if (++frameNumber % kSamplesKeptFrames == 0) {
+      for (auto i = keptSamples.begin(); i != keptSamples.end();) {
+        if (i->second.used + kSamplesKeptFrames >= frameNumber) {
+          ++i;
+          continue;
+        }
+        samplesBytes -= i->second.samples.bytes();
+        i = keptSamples.erase(i);
+      }
+    }
     if (recording) {
       draw();
       previous.swap(current);
