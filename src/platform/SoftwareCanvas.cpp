@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/detail/Canvas.h"
+#include "platform/detail/DrawCommand.h"
 #include "platform/detail/Raster.h"
 #include "platform/detail/TileMask.h"
 #include "platform/detail/Video.h"
@@ -34,60 +35,6 @@ constexpr size_t kSamplesBudget = size_t{4} << 20;
 constexpr long long kSamplesKeptFrames = 120;
 // The copy of the frames' common start is drawn on when that many more draws are common.
 constexpr size_t kFurther = 8;
-
-// One draw, complete enough to be drawn again and compared bit by bit with another.
-struct Command {
-  enum Kind : int { Clear, Picture, Rect, Oval, Line };
-  // Plain numbers only, without padding, so equal draws have equal bytes.
-  struct Key {
-    int kind = Clear;
-    int smooth = 0;
-    int clip[4] = {};
-    int paint[5] = {};
-    int unused = 0;
-    double geometry[10] = {};  // picture: texel box, then the placement; shapes: their corners
-    const void* picture = nullptr;
-  } key;
-  std::shared_ptr<const Premultiplied> picture;  // keeps the texels of a picture draw
-  PixelBox cover;                                // every pixel it may change
-  uint64_t hash = 0;
-  bool repeated = false;  // the last frame drew it too
-
-  bool operator==(const Command& o) const {
-    return hash == o.hash && std::memcmp(&key, &o.key, sizeof key) == 0;
-  }
-
-  static Command of(Kind kind, const Paint& paint, const PixelBox& clip) {
-    Command c;
-    c.key.kind = kind;
-    c.key.clip[0] = clip.x0, c.key.clip[1] = clip.y0, c.key.clip[2] = clip.x1, c.key.clip[3] = clip.y1;
-    c.key.paint[0] = paint.r, c.key.paint[1] = paint.g, c.key.paint[2] = paint.b, c.key.paint[3] = paint.a;
-    c.key.paint[4] = paint.blend;
-    return c;
-  }
-  void seal() { hash = hashOf(key); }
-  static uint64_t hashOf(const Key& k) {
-    uint64_t words[sizeof(Key) / 8];
-    std::memcpy(words, &k, sizeof k);
-    uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (uint64_t w : words) h = (h ^ w) * 0xff51afd7ed558ccdull;
-    return h ^ (h >> 29);
-  }
-  // The key without the paint: what the samples of a picture draw depend on.
-  Key placement() const {
-    Key k = key;
-    std::fill(std::begin(k.paint), std::end(k.paint), 0);
-    return k;
-  }
-  PixelBox clip() const { return {key.clip[0], key.clip[1], key.clip[2], key.clip[3]}; }
-  Paint paint() const {
-    Paint p;
-    p.r = key.paint[0], p.g = key.paint[1], p.b = key.paint[2], p.a = key.paint[3], p.blend = key.paint[4];
-    return p;
-  }
-};
-static_assert(sizeof(Command::Key) == 12 * sizeof(int) + 10 * sizeof(double) + sizeof(void*),
-              "the key must have no padding");
 
 std::shared_ptr<const Premultiplied> premultipliedOf(Image& image) {
   if (!image.texture) image.texture = std::make_unique<Texture>();
@@ -132,14 +79,14 @@ class SoftwareCanvas final : public Canvas {
     Paint p;
     p.r = r, p.g = g, p.b = b, p.blend = BLEND_SOLID;
     if (clip.x0 <= 0 && clip.y0 <= 0 && clip.x1 >= width() && clip.y1 >= height()) startFrame();
-    Command c = Command::of(Command::Clear, p, clip);
+    DrawCommand c = DrawCommand::of(DrawCommand::Clear, p, clip);
     c.cover = clip;
     submit(std::move(c));
   }
 
   void drawImage(Image& image, const TexelBox& src, const Affine& m, const Paint& paint,
                  const PixelBox& clip) override {
-    Command c = Command::of(Command::Picture, paint, clip);
+    DrawCommand c = DrawCommand::of(DrawCommand::Picture, paint, clip);
     // A draw that lights no pixel leaves no trace, in the picture or in the record.
     c.cover = imageCover(m, src, clip);
     if (c.cover.empty()) return;
@@ -153,15 +100,15 @@ class SoftwareCanvas final : public Canvas {
   }
 
   void fillRect(double x0, double y0, double x1, double y1, const Paint& paint, const PixelBox& clip) override {
-    submit(shape(Command::Rect, x0, y0, x1, y1, paint, clip));
+    submit(shape(DrawCommand::Rect, x0, y0, x1, y1, paint, clip));
   }
 
   void fillOval(double x0, double y0, double x1, double y1, const Paint& paint, const PixelBox& clip) override {
-    submit(shape(Command::Oval, x0, y0, x1, y1, paint, clip));
+    submit(shape(DrawCommand::Oval, x0, y0, x1, y1, paint, clip));
   }
 
   void drawLine(double x1, double y1, double x2, double y2, const Paint& paint, const PixelBox& clip) override {
-    submit(shape(Command::Line, x1, y1, x2, y2, paint, clip));
+    submit(shape(DrawCommand::Line, x1, y1, x2, y2, paint, clip));
   }
 
   void finish() override { draw(); }
@@ -219,9 +166,9 @@ class SoftwareCanvas final : public Canvas {
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
-  static Command shape(Command::Kind kind, double x0, double y0, double x1, double y1, const Paint& paint,
+  static DrawCommand shape(DrawCommand::Kind kind, double x0, double y0, double x1, double y1, const Paint& paint,
                        const PixelBox& clip) {
-    Command c = Command::of(kind, paint, clip);
+    DrawCommand c = DrawCommand::of(kind, paint, clip);
     c.key.geometry[0] = x0, c.key.geometry[1] = y0, c.key.geometry[2] = x1, c.key.geometry[3] = y1;
     c.cover = shapeCover(x0, y0, x1, y1, clip);
     return c;
@@ -231,29 +178,29 @@ class SoftwareCanvas final : public Canvas {
   Surface surface() { return {pixels.data(), width(), height()}; }
 
   // The draw, on the pixels inside `limit` only.
-  void execute(const Command& c, const PixelBox& limit) {
+  void execute(const DrawCommand& c, const PixelBox& limit) {
     rasterize(c, surface(), limit);
     changed.add(c.cover.intersect(limit));
   }
 
-  void rasterize(const Command& c, const Surface& s, const PixelBox& limit) {
+  void rasterize(const DrawCommand& c, const Surface& s, const PixelBox& limit) {
     const double* g = c.key.geometry;
     const PixelBox clip = c.clip().intersect(limit);
     switch (c.key.kind) {
-      case Command::Clear: {
+      case DrawCommand::Clear: {
         const Paint p = c.paint();
         rasterClear(s, clip, p.r, p.g, p.b);
         break;
       }
-      case Command::Picture: picture(c, s, limit, nullptr); break;
-      case Command::Rect: rasterRect(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
-      case Command::Oval: rasterOval(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
-      case Command::Line: rasterLine(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+      case DrawCommand::Picture: picture(c, s, limit, nullptr); break;
+      case DrawCommand::Rect: rasterRect(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+      case DrawCommand::Oval: rasterOval(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+      case DrawCommand::Line: rasterLine(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
     }
   }
 
   // A picture draw; one that samples texel by texel and repeats the last frame's keeps its samples.
-  void picture(const Command& c, const Surface& s, const PixelBox& limit, const RowRuns* inRuns) {
+  void picture(const DrawCommand& c, const Surface& s, const PixelBox& limit, const RowRuns* inRuns) {
     const double* g = c.key.geometry;
     Affine m;
     m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
@@ -267,9 +214,9 @@ class SoftwareCanvas final : public Canvas {
     rasterImage(s, *c.picture, smooth, src, m, paint, c.clip(), limit, inRuns);
   }
 
-  const Samples& samplesOf(const Command& c, const TexelBox& src, const Affine& m) {
-    const Command::Key key = c.placement();
-    const uint64_t hash = Command::hashOf(key);
+  const Samples& samplesOf(const DrawCommand& c, const TexelBox& src, const Affine& m) {
+    const DrawCommand::Key key = c.placement();
+    const uint64_t hash = DrawCommand::hashOf(key);
     auto it = keptSamples.find(hash);
     if (it != keptSamples.end() && std::memcmp(&it->second.key, &key, sizeof key) == 0) {
       it->second.used = frameNumber;
@@ -324,7 +271,7 @@ class SoftwareCanvas final : public Canvas {
     recording = true;
   }
 
-  void submit(Command&& c) {
+  void submit(DrawCommand&& c) {
     if (c.cover.empty()) return;
     if (recording && current.size() >= kMaxRecord) {
       draw();
@@ -431,14 +378,14 @@ class SoftwareCanvas final : public Canvas {
       }
     }
     for (size_t k = from; k < current.size(); ++k) {
-      const Command& c = current[k];
+      const DrawCommand& c = current[k];
       if (damage.touches(c.cover)) executeIn(c);
     }
   }
 
   // The draw, on the damaged parts only.
-  void executeIn(const Command& c) {
-    if (c.key.kind == Command::Picture) {
+  void executeIn(const DrawCommand& c) {
+    if (c.key.kind == DrawCommand::Picture) {
       picture(c, surface(), whole(), &runs);
       return;
     }
@@ -492,7 +439,7 @@ class SoftwareCanvas final : public Canvas {
   }
 
   // The first of the last frame's draws at `from` or later that equals c.
-  size_t find(const Command& c, size_t from) const {
+  size_t find(const DrawCommand& c, size_t from) const {
     for (size_t i = heads[c.hash & (heads.size() - 1)]; i != kNone; i = nextSame[i])
       if (i >= from && previous[i] == c) return i;
     return kNone;
@@ -504,7 +451,7 @@ class SoftwareCanvas final : public Canvas {
   TileMask changed;  // since the last frame was kept
 
   // This frame's draws since its clear, how many of them are drawn, and the last frame's.
-  std::vector<Command> current, previous;
+  std::vector<DrawCommand> current, previous;
   size_t drawn = 0;
   bool recording = false;      // this frame started with a clear of the whole canvas
   bool showsPrevious = false;  // the canvas shows the last frame and nothing else
@@ -517,7 +464,7 @@ class SoftwareCanvas final : public Canvas {
 
   // The samples of the costly picture draws that repeat, by their placement.
   struct KeptSamples {
-    Command::Key key;
+    DrawCommand::Key key;
     std::shared_ptr<const Premultiplied> picture;
     Samples samples;
     long long used = 0;
