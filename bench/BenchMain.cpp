@@ -87,16 +87,16 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   BudgetReporter reporter;
   // The baseline runs whatever the filter picks, so every table has its copies.
-  std::string spec = benchmark::GetBenchmarkFilter();
-  if (!spec.empty() && spec != "." && spec != "all") {
+  std::string filter = benchmark::GetBenchmarkFilter();
+  if (!filter.empty() && filter != "." && filter != "all") {
     // Appended piece by piece: g++ 12 warns falsely about a literal added to a temporary string.
     std::string withBaseline("^");
     withBaseline += kBaselineName;
     withBaseline += "/|";
-    withBaseline += spec;
-    spec = withBaseline;
+    withBaseline += filter;
+    filter = withBaseline;
   }
-  benchmark::RunSpecifiedBenchmarks(&reporter, spec);
+  benchmark::RunSpecifiedBenchmarks(&reporter, filter);
   benchmark::Shutdown();
   return 0;
 }
