@@ -1,6 +1,7 @@
-// The frame benchmarks' program: Google Benchmark's report, then each benchmark's time per frame
-// and its share of the 16.7 ms a frame may take at 60 per second, and the peak resident memory
-// while it ran.
+// The frame benchmarks' program: Google Benchmark's report, then each benchmark's time per frame,
+// its share of the 16.7 ms a frame may take at 60 per second, its cost in full-screen copies (the
+// baseline, measured in the same run whatever the filter picks), what a frame allocates, and the
+// peak resident memory while it ran.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,10 +36,17 @@ class BudgetReporter : public benchmark::ConsoleReporter {
                              : r.time_unit == benchmark::kNanosecond  ? 1e-6
                                                                       : 1e3;
       const double ms = r.GetAdjustedRealTime() * perUnit;
+      const std::string& name = r.run_name.function_name;
+      if (name == kBaselineName) {
+        baselineMs_ = ms;
+        std::printf("baseline, one full-frame copy: %.3f ms\n", ms);
+        continue;
+      }
       const double peak = peakResidentMb();
-      lines_.push_back({r.run_name.function_name, ms, peak});
+      const auto allocs = r.counters.find("allocs");
+      lines_.push_back({name, ms, allocs == r.counters.end() ? -1.0 : allocs->second.value, peak});
       std::printf("%s, one frame (update + draw): %.3f ms = %.3f of the %.1f ms budget, peak resident %.0f MB\n",
-                  r.run_name.function_name.c_str(), ms, ms / kFrameBudgetMs, kFrameBudgetMs, peak);
+                  name.c_str(), ms, ms / kFrameBudgetMs, kFrameBudgetMs, peak);
     }
     resetPeakResident();
   }
@@ -46,10 +54,19 @@ class BudgetReporter : public benchmark::ConsoleReporter {
   // All of them again in one table once every benchmark has run.
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (lines_.size() < 2) return;
-    std::printf("\n%-28s %10s %8s %8s\n", "screen", "ms/frame", "budget", "peak MB");
+    if (lines_.empty()) return;
+    std::printf("\n%-28s %10s %8s %8s %8s %8s\n", "screen", "ms/frame", "budget", "copies", "allocs", "peak MB");
     for (const Line& l : lines_) {
-      std::printf("%-28s %10.3f %8.3f %8.0f\n", l.name.c_str(), l.ms, l.ms / kFrameBudgetMs, l.peakMb);
+      std::printf("%-28s %10.3f %8.3f", l.name.c_str(), l.ms, l.ms / kFrameBudgetMs);
+      if (baselineMs_ > 0)
+        std::printf(" %8.2f", l.ms / baselineMs_);
+      else
+        std::printf(" %8s", "-");
+      if (l.allocs >= 0)
+        std::printf(" %8.1f", l.allocs);
+      else
+        std::printf(" %8s", "-");
+      std::printf(" %8.0f\n", l.peakMb);
     }
   }
 
@@ -57,9 +74,11 @@ class BudgetReporter : public benchmark::ConsoleReporter {
   struct Line {
     std::string name;
     double ms;
+    double allocs;  // per frame; negative when not counted
     double peakMb;
   };
   std::vector<Line> lines_;
+  double baselineMs_ = 0;
 };
 
 }  // namespace
@@ -67,7 +86,17 @@ class BudgetReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   BudgetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The baseline runs whatever the filter picks, so every table has its copies.
+  std::string filter = benchmark::GetBenchmarkFilter();
+  if (!filter.empty() && filter != "." && filter != "all") {
+    // Appended piece by piece: g++ 12 warns falsely about a literal added to a temporary string.
+    std::string withBaseline("^");
+    withBaseline += kBaselineName;
+    withBaseline += "/|";
+    withBaseline += filter;
+    filter = withBaseline;
+  }
+  benchmark::RunSpecifiedBenchmarks(&reporter, filter);
   benchmark::Shutdown();
   return 0;
 }

@@ -38,6 +38,9 @@ void startBenchScreen(int seed) {
 }
 
 std::string largestLevel() {
+  // A level leaves out the cards whose faces are unknown, so the faces come first.
+  loadCardsData();
+  loadSpecCardsData();
   std::string best;
   size_t most = 0;
   TDaxFilePtr list = loadDaxFile("data/mecze.dat");
@@ -59,13 +62,18 @@ std::string largestLevel() {
 
 void timeFrames(benchmark::State& state, const std::function<void()>& frame, const std::function<void()>& between) {
   using Clock = std::chrono::steady_clock;
+  long long allocations = 0;
   for (auto _ : state) {
     if (between) between();
+    const long long before = allocationCount();
     const Clock::time_point start = Clock::now();
     pf::cls();
     frame();
+    pf::headless::finishDrawing();
     const Clock::time_point end = Clock::now();
+    allocations += allocationCount() - before;
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     pf::flip();
   }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

@@ -84,6 +84,7 @@ struct Scene {
     pf::cls();
     mainGame->update();
     mainGame->draw();
+    pf::headless::finishDrawing();
   }
 };
 
@@ -91,9 +92,12 @@ void BM_MainGameFrame(benchmark::State& state) {
   static Scene* scene = new Scene();
   scene->deal();
   int n = 0;
+  long long allocations = 0;
   for (auto _ : state) {
+    const long long before = allocationCount();
     if (n++ % 40 == 0) scene->score();  // a quick player: a pair every two thirds of a second
     scene->frame();
+    allocations += allocationCount() - before;
     if (mainGame->state != "GAME") {
       state.PauseTiming();
       scene->deal();
@@ -102,6 +106,7 @@ void BM_MainGameFrame(benchmark::State& state) {
   }
   state.SetLabel(scene->levelFile);
   state.counters["particles"] = particlesList->size();
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

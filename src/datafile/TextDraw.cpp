@@ -1,5 +1,7 @@
 #include "datafile/TextDraw.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "datafile/TextSplit.h"
@@ -32,43 +34,84 @@ Align alignFromName(const std::string& name) {
   return Align::Left;
 }
 
+// The name is `upper` in any case (ASCII), without making a copy of it.
+bool namedAs(const std::string& name, const char* upper) {
+  size_t i = 0;
+  for (; i < name.size() && upper[i]; ++i)
+    if (std::toupper(static_cast<unsigned char>(name[i])) != upper[i]) return false;
+  return i == name.size() && !upper[i];
+}
+
 // Half a width the way the layout rounds it: whole pixels, truncated.
 float halfWidth(float width) { return static_cast<float>(static_cast<int>(width) / 2); }
 
-void drawJustified(const std::string& line, float x, float y, float width) {
+// The texts a call draws, where, and what it returns. Screens draw the same texts at the same
+// places frame after frame: the last layouts are kept, so such a frame splits, measures and
+// allocates nothing again.
+struct Placed {
+  std::string text;
+  float x, y;
+};
+struct Layout {
+  // What the layout depends on: the text, where and how wide, and the font it is measured in.
+  std::string text, align;
+  float x = 0, y = 0, width = 0, spacing = 0;
+  pf::FontPtr font;
+  bool wrapped = true;  // or clipped
+  // What it gives.
+  std::vector<Placed> drawn;
+  int result = 0;
+  std::string shown;
+  unsigned long used = 0;
+};
+
+constexpr size_t kLayoutsKept = 48;
+
+std::vector<Layout>& layouts() {
+  static std::vector<Layout> kept;
+  return kept;
+}
+
+unsigned long& layoutClock() {
+  static unsigned long clock = 0;
+  return clock;
+}
+
+Layout* keptLayout(bool wrapped, const std::string& text, float x, float y, float width, const std::string& align,
+                   float spacing, const pf::FontPtr& font) {
+  for (Layout& l : layouts()) {
+    if (l.wrapped == wrapped && l.x == x && l.y == y && l.width == width && l.spacing == spacing &&
+        l.font == font && l.align == align && l.text == text) {
+      l.used = ++layoutClock();
+      return &l;
+    }
+  }
+  return nullptr;
+}
+
+// A slot for a new layout: a free one, or the one least lately used.
+Layout& newLayout() {
+  std::vector<Layout>& all = layouts();
+  if (all.size() < kLayoutsKept) return all.emplace_back();
+  return *std::min_element(all.begin(), all.end(), [](const Layout& a, const Layout& b) { return a.used < b.used; });
+}
+
+void drawJustified(std::vector<Placed>& out, const std::string& line, float x, float y, float width) {
   const auto words = splitString(line, " ", "", "");
   std::string joined;
   for (const auto& w : words) joined += w;
   const float gap = words.size() > 1 ? (width - pf::textWidth(joined)) / static_cast<float>(words.size() - 1) : 8.0f;
   std::string before;
   for (size_t k = 0; k < words.size(); ++k) {
-    emit(words[k], x + static_cast<float>(k) * gap + pf::textWidth(before), y);
+    out.push_back({words[k], x + static_cast<float>(k) * gap + pf::textWidth(before), y});
     before += words[k];
   }
 }
 
-}  // namespace
-
-void setTextDrawObserver(std::function<void(const std::string&, float, float)> o) { observer() = std::move(o); }
-
-std::string drawClippedText(const std::string& text, float x, float y, float width) {
-  for (size_t i = 0; i < text.size(); i += pf::utf8CharLength(text, i)) {
-    std::string shown("..");
-    shown.append(text, i, std::string::npos);
-    if (pf::textWidth(shown) <= width) {
-      emit(shown, x, y);
-      return shown;
-    }
-  }
-  emit("", x, y);
-  return "";
-}
-
-int drawWrappedText(const std::string& text, float x, float y, float width, const std::string& align,
-                    float /*unused*/, const pf::FontPtr& font, float spacing) {
+int layOutWrapped(std::vector<Placed>& out, const std::string& text, float x, float y, float width,
+                  const std::string& align, float spacing) {
   const auto words = splitString(text + " ", " ", "", "");
   const Align mode = alignFromName(align);
-  if (font) pf::setImageFont(font);
   const float lineHeight = pf::textHeight("A") + spacing;
   int lineCount = 0;
 
@@ -77,20 +120,20 @@ int drawWrappedText(const std::string& text, float x, float y, float width, cons
     const float ly = y + lineHeight * static_cast<float>(lineCount++);
     switch (mode) {
       case Align::Right:
-        emit(line, x + width - pf::textWidth(line), ly);
+        out.push_back({line, x + width - pf::textWidth(line), ly});
         break;
       case Align::Center:
-        emit(line, (x + width / 2) - halfWidth(pf::textWidth(line)), ly);
+        out.push_back({line, (x + width / 2) - halfWidth(pf::textWidth(line)), ly});
         break;
       case Align::Justify:
         // A paragraph's last line stays ragged.
         if (last)
-          emit(line, x, ly);
+          out.push_back({line, x, ly});
         else
-          drawJustified(line, x, ly, width);
+          drawJustified(out, line, x, ly, width);
         break;
       case Align::Left:
-        emit(line, x, ly);
+        out.push_back({line, x, ly});
         break;
     }
   };
@@ -117,13 +160,59 @@ int drawWrappedText(const std::string& text, float x, float y, float width, cons
   return static_cast<int>(lineHeight * static_cast<float>(lineCount));
 }
 
+std::string clipped(const std::string& text, float width) {
+  for (size_t i = 0; i < text.size(); i += pf::utf8CharLength(text, i)) {
+    std::string shown("..");
+    shown.append(text, i, std::string::npos);
+    if (pf::textWidth(shown) <= width) return shown;
+  }
+  return "";
+}
+
+}  // namespace
+
+void setTextDrawObserver(std::function<void(const std::string&, float, float)> o) { observer() = std::move(o); }
+
+std::string drawClippedText(const std::string& text, float x, float y, float width) {
+  const pf::FontPtr font = pf::getImageFont();
+  const Layout* l = keptLayout(false, text, 0, 0, width, "", 0, font);
+  if (!l) {
+    Layout& fresh = newLayout();
+    fresh = Layout{};
+    fresh.wrapped = false;
+    fresh.text = text, fresh.width = width, fresh.font = font;
+    fresh.shown = clipped(text, width);
+    fresh.used = ++layoutClock();
+    l = &fresh;
+  }
+  emit(l->shown, x, y);
+  return l->shown;
+}
+
+int drawWrappedText(const std::string& text, float x, float y, float width, const std::string& align,
+                    float /*unused*/, const pf::FontPtr& font, float spacing) {
+  if (font) pf::setImageFont(font);
+  const pf::FontPtr measured = pf::getImageFont();
+  const Layout* l = keptLayout(true, text, x, y, width, align, spacing, measured);
+  if (!l) {
+    Layout& fresh = newLayout();
+    fresh = Layout{};
+    fresh.text = text, fresh.align = align, fresh.font = measured;
+    fresh.x = x, fresh.y = y, fresh.width = width, fresh.spacing = spacing;
+    fresh.result = layOutWrapped(fresh.drawn, text, x, y, width, align, spacing);
+    fresh.used = ++layoutClock();
+    l = &fresh;
+  }
+  for (const Placed& p : l->drawn) emit(p.text, p.x, p.y);
+  return l->result;
+}
+
 void drawOutlinedText(const std::string& text, float x, float y, const TRGBPtr& outline,
                       const TRGBPtr& colour, const std::string& align) {
-  const std::string mode = pf::upperCase(align);
   float start = x;
-  if (mode == "RIGHT")
+  if (namedAs(align, "RIGHT"))
     start = x - pf::textWidth(text);
-  else if (mode == "CENTER")
+  else if (namedAs(align, "CENTER"))
     start = x - halfWidth(pf::textWidth(text));
   if (outline)
     pf::setColor(outline->r, outline->g, outline->b);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "frame/ListSnapshot.h"
+
 class TCard;
 using TCardPtr = std::shared_ptr<TCard>;
 using TCardList = std::vector<TCardPtr>;
@@ -25,7 +27,7 @@ inline bool removeCard(TCardList& list, const TCard* card) {
 // Runs fn on every card the list held when the walk began and still holds when its turn comes.
 template <class Fn>
 void forEachCard(TCardList& list, Fn fn) {
-  const TCardList snapshot = list;
+  const ListSnapshot<TCardPtr> snapshot(list);
   for (const auto& card : snapshot)
     if (containsCard(list, card.get())) fn(card);
 }

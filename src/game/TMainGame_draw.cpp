@@ -252,8 +252,8 @@ void TMainGame::_drawErasedCards() {
       (*erasedCards)[i]->_drawShadow();
     }
   }
-  for (const TCardPtr& c : TCardList(*erasedCards)) c->_drawErased();
-  for (const TCardPtr& c : TCardList(*additionalCards)) {
+  for (const TCardPtr& c : ListSnapshot<TCardPtr>(*erasedCards)) c->_drawErased();
+  for (const TCardPtr& c : ListSnapshot<TCardPtr>(*additionalCards)) {
     c->_drawSettings();
     c->_drawShadow();
     c->_drawSide(nullptr);
@@ -261,7 +261,7 @@ void TMainGame::_drawErasedCards() {
 }
 
 void TMainGame::_drawBackCards() {
-  for (const TCardPtr& c : TCardList(*backCards)) c->draw();
+  for (const TCardPtr& c : ListSnapshot<TCardPtr>(*backCards)) c->draw();
 }
 
 void TMainGame::_drawSpecCards() {

@@ -1,6 +1,7 @@
 // The undo journal: recording pairs and deck draws with the scores before them, playing the last
 // one backwards, and keeping only entries that can still be played back.
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "game/TCard.h"
 #include "game/TLevel.h"
@@ -58,10 +59,17 @@ void TMainGame::_dropInvalidUndo() {
   }
   TProfile* p = profile();
   // Going from the newest entry back: the cards that will lie on the field by the time each
-  // entry's turn comes, with the entries after it undone.
-  std::unordered_set<const TCard*> onField;
+  // entry's turn comes, with the entries after it undone. Worked out every frame, in storage kept
+  // from frame to frame (sorted, for lookups).
+  static std::vector<const TCard*> onField;
+  onField.clear();
   for (const TCardList* list : {&level->cards, backCards.get()})
-    for (const TCardPtr& c : *list) onField.insert(c.get());
+    for (const TCardPtr& c : *list) onField.push_back(c.get());
+  std::sort(onField.begin(), onField.end());
+  const auto putOnField = [&](const TCard* c) {
+    const auto at = std::lower_bound(onField.begin(), onField.end(), c);
+    if (at == onField.end() || *at != c) onField.insert(at, c);
+  };
   const auto onPile = [&](const TCardPtr& c) {
     if (!c || !containsCard(*erasedCards, c.get())) return false;
     // A collected card flies back into the collection, which must still have room for its rank.
@@ -72,10 +80,10 @@ void TMainGame::_dropInvalidUndo() {
     bool valid = true;
     if (e->typ == "MATCH-NORMAL") {
       valid = onPile(e->card1) && onPile(e->card2);
-      if (valid) onField.insert({e->card1.get(), e->card2.get()});
+      if (valid) putOnField(e->card1.get()), putOnField(e->card2.get());
     } else if (e->typ == "ADD-DECK") {
       // A drawn card that went back into the deck by another way would come back twice.
-      valid = e->card1 && onField.count(e->card1.get()) > 0;
+      valid = e->card1 && std::binary_search(onField.begin(), onField.end(), e->card1.get());
     }
     if (!valid) zapis.erase(zapis.begin() + static_cast<std::ptrdiff_t>(i));
   }

@@ -2,6 +2,7 @@
 
 #include "audio/TGlobalSnd.h"
 #include "datafile/Messages.h"
+#include "frame/ListSnapshot.h"
 #include "frame/globals.h"
 #include "gui/TBelka.h"
 #include "gui/TButton.h"
@@ -98,7 +99,7 @@ void TGui::update() {
   _clicked.clear();
   _over.clear();
   // A snapshot: a reload or a screen reacting inside the walk may replace the list.
-  const auto widgets = _listaObiektow;
+  const ListSnapshot<TGuiObjectPtr> widgets(_listaObiektow);
   for (const auto& w : widgets) {
     w->update(0, 0);
     if (auto* selector = dynamic_cast<TGuiSelector*>(w.get())) {
@@ -126,7 +127,7 @@ TGui::DrawWatch& drawWatch() {
 void TGui::watchDraws(DrawWatch watch) { drawWatch() = std::move(watch); }
 
 void TGui::draw() {
-  const auto widgets = _listaObiektow;
+  const ListSnapshot<TGuiObjectPtr> widgets(_listaObiektow);
   const DrawWatch& watch = drawWatch();
   for (const auto& w : widgets) {
     if (!w->_v) continue;

@@ -94,18 +94,11 @@ class BmFont final : public BitmapFont {
 
   // Tells the text watch where the characters' pixels go.
   void watchInk(const std::string& text, int start, const detail::Placement& place) const {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool any = false;
+    detail::InkBox ink;
     run(text, [&](const Char& c, int pen) {
-      if (c.w <= 0 || c.h <= 0) return;
-      const double left = start + pen + c.xOffset, top = c.yOffset;
-      x0 = any ? std::min(x0, left) : left;
-      y0 = any ? std::min(y0, top) : top;
-      x1 = any ? std::max(x1, left + c.w) : left + c.w;
-      y1 = any ? std::max(y1, top + c.h) : top + c.h;
-      any = true;
+      if (c.w > 0 && c.h > 0) ink.add(start + pen + c.xOffset, c.yOffset, c.w, c.h);
     });
-    if (any) detail::textDrawn(text, place, x0, y0, x1, y1);
+    detail::textDrawn(text, place, ink);
   }
 
   // Lays the text out from pen 0; returns the pen after the last character.

@@ -205,18 +205,11 @@ FontPtr defaultFont() {
 
 // Tells the text watch where the letters' pixels go.
 void watchInk(ImageFont& font, const std::string& text, const detail::Placement& place) {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool any = false;
+  detail::InkBox ink;
   font.run(text, [&](const ImageFont::Glyph& g, int pen) {
-    if (g.w <= 0) return;
-    const double left = pen + g.left, top = font.ascent - g.top;
-    x0 = any ? std::min(x0, left) : left;
-    y0 = any ? std::min(y0, top) : top;
-    x1 = any ? std::max(x1, left + g.w) : left + g.w;
-    y1 = any ? std::max(y1, top + g.h) : top + g.h;
-    any = true;
+    if (g.w > 0) ink.add(pen + g.left, font.ascent - g.top, g.w, g.h);
   });
-  if (any) detail::textDrawn(text, place, x0, y0, x1, y1);
+  detail::textDrawn(text, place, ink);
 }
 
 ImageFont* activeFont() {

@@ -66,6 +66,9 @@ bool saveScreenPng(const std::string& path);
 uint32_t screenPixel(int x, int y);
 // RGBA of a pixel of the picture being drawn, in logical coordinates, as 0xRRGGBBAA (0 outside).
 uint32_t canvasPixel(int x, int y);
+// Does the pixel work of the frame drawn so far, which the CPU canvas otherwise leaves until the
+// frame is presented or read (benchmarks time it with the frame).
+void finishDrawing();
 
 // Message boxes shown since start (also printed to standard error).
 const std::vector<std::string>& messageBoxes();

@@ -119,6 +119,10 @@ uint32_t canvasPixel(int x, int y) {
   return packRgba(rgba);
 }
 
+void finishDrawing() {
+  if (detail::Canvas* c = detail::canvas()) c->finish();
+}
+
 }  // namespace headless
 
 }  // namespace pf

@@ -1,11 +1,23 @@
-// The canvas on the CPU: 0xAARRGGBB pixels, pictures premultiplied, every draw a scan over the
-// rows its quad covers. SDL's software renderer would allocate and convert on every rotated or
-// tinted copy; this one does neither, which the headless frame rate depends on.
+// The canvas on the CPU. Most frames repeat most of the one before: the same background, the same
+// cards at rest, the same panels, and here and there something that moves. So a frame that starts
+// by clearing the whole canvas is recorded, draw by draw, and drawn only when it is presented or
+// read: the draws are matched with the last frame's, and only where an unmatched draw (a new one
+// or one that is gone) lies is the canvas drawn again, with every draw of the frame that touches
+// it, in order. Everywhere else the last frame's picture is this frame's already. A copy of the
+// picture after the draws that the last frames begin with spares drawing those again. What the
+// canvas shows is, to the bit, what drawing everything would give: each pixel depends only on the
+// draws that cover it, in their order, and those are the same.
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/detail/Canvas.h"
+#include "platform/detail/DrawCommand.h"
+#include "platform/detail/Raster.h"
+#include "platform/detail/TileMask.h"
 #include "platform/detail/Video.h"
 
 namespace pf::detail {
@@ -13,303 +25,51 @@ namespace pf::detail {
 namespace {
 
 constexpr uint32_t kOpaque = 0xff000000u;
+// A frame that never clears would make its record grow without end; past this it is dropped.
+constexpr size_t kMaxRecord = 50000;
+// Drawing again where more than this share of the canvas changed costs more than drawing it all.
+constexpr double kRedrawAll = 0.6;
+// The samples kept of turned and stretched pictures take at most this much memory.
+constexpr size_t kSamplesBudget = size_t{4} << 20;
+// ... and go when no frame drew them for this many frames.
+constexpr long long kSamplesKeptFrames = 120;
+// The copy of the frames' common start is drawn on when that many more draws are common.
+constexpr size_t kFurther = 8;
 
-// Frames keep a transparent border of one texel in the premultiplied copy.
-int paddedStride(const Image& image) { return image.width() + 2; }
-size_t paddedFrame(const Image& image) { return static_cast<size_t>(image.width() + 2) * (image.height() + 2); }
-
-const Texture& premultipliedOf(Image& image) {
+std::shared_ptr<const Premultiplied> premultipliedOf(Image& image) {
   if (!image.texture) image.texture = std::make_unique<Texture>();
   Texture& t = *image.texture;
-  if (t.premultipliedStale && restorePixels(image)) {
-    const int w = image.width(), h = image.height(), stride = paddedStride(image);
-    t.premultiplied.assign(paddedFrame(image) * image.frames(), 0);
-    uint32_t all = 0xffffffffu;
-    const uint8_t* p = image.pixels.data();
-    for (int f = 0; f < image.frames(); ++f) {
-      for (int y = 0; y < h; ++y) {
-        uint32_t* row = t.premultiplied.data() + f * paddedFrame(image) + static_cast<size_t>(y + 1) * stride + 1;
-        for (int x = 0; x < w; ++x, p += 4) {
-          const uint32_t a = p[3];
-          const uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
-          row[x] = a << 24 | r << 16 | g << 8 | b;
-          all &= row[x];
-        }
-      }
-    }
-    t.opaque = (all >> 24) == 255;
+  if (t.premultipliedStale || !t.premultiplied) {
+    // Its pixels could not be had: it draws nothing.
+    if (!restorePixels(image)) return nullptr;
+    // A copy that a recorded draw still holds stays as it is for that draw.
+    if (!t.premultiplied || t.premultiplied.use_count() > 1) t.premultiplied = std::make_shared<Premultiplied>();
+    t.premultiplied->build(image);
     t.premultipliedStale = false;
     releasePixels(image);
   }
-  return t;
+  return t.premultiplied;
 }
 
-// Multipliers 1..256 (a factor of f/255 as (x * (f + 1)) >> 8, exact at 0 and 255).
-struct Factors {
-  uint32_t r, g, b, a;  // colour times alpha, and alpha: for alpha and light blending
-  uint32_t cr, cg, cb;  // colour alone: for solid and mask blending
-};
-
-Factors factorsOf(const Paint& p) {
-  Factors f;
-  f.cr = static_cast<uint32_t>(p.r) + 1;
-  f.cg = static_cast<uint32_t>(p.g) + 1;
-  f.cb = static_cast<uint32_t>(p.b) + 1;
-  f.a = static_cast<uint32_t>(p.a) + 1;
-  f.r = static_cast<uint32_t>(p.r * p.a + 127) / 255 + 1;
-  f.g = static_cast<uint32_t>(p.g * p.a + 127) / 255 + 1;
-  f.b = static_cast<uint32_t>(p.b * p.a + 127) / 255 + 1;
-  return f;
+// The pixels of a shape's box [x0, x1) x [y0, y1) and a margin: more than it may change.
+PixelBox shapeCover(double x0, double y0, double x1, double y1, const PixelBox& clip) {
+  const PixelBox box{clampToInt(std::floor(std::min(x0, x1))) - 1, clampToInt(std::floor(std::min(y0, y1))) - 1,
+                     clampToInt(std::ceil(std::max(x0, x1))) + 2, clampToInt(std::ceil(std::max(y0, y1))) + 2};
+  return box.intersect(clip);
 }
 
-inline uint32_t modulate(uint32_t s, const Factors& f) {
-  const uint32_t a = ((s >> 24) * f.a) >> 8;
-  const uint32_t r = (((s >> 16) & 255) * f.r) >> 8;
-  const uint32_t g = (((s >> 8) & 255) * f.g) >> 8;
-  const uint32_t b = ((s & 255) * f.b) >> 8;
-  return a << 24 | r << 16 | g << 8 | b;
-}
-
-// Premultiplied source over an opaque destination.
-inline uint32_t over(uint32_t d, uint32_t s) {
-  const uint32_t keep = 256 - (s >> 24);
-  const uint32_t rb = (((d & 0xff00ffu) * keep) >> 8) & 0xff00ffu;
-  const uint32_t g = (((d & 0x00ff00u) * keep) >> 8) & 0x00ff00u;
-  return (s + rb + g) | kOpaque;
-}
-
-inline uint32_t addSaturated(uint32_t d, uint32_t s) {
-  uint32_t rb = (d & 0xff00ffu) + (s & 0xff00ffu);
-  uint32_t g = (d & 0x00ff00u) + (s & 0x00ff00u);
-  const uint32_t rbOver = rb & 0x01000100u, gOver = g & 0x00010000u;
-  rb = (rb | (rbOver - (rbOver >> 8))) & 0xff00ffu;
-  g = (g | (gOver - (gOver >> 8))) & 0x00ff00u;
-  return rb | g | kOpaque;
-}
-
-// The straight colour of a premultiplied pixel, tinted, opaque.
-inline uint32_t opaqueTinted(uint32_t s, const Factors& f) {
-  const uint32_t a = s >> 24;
-  if (a == 0) return kOpaque;
-  const auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-  const uint32_t r = (straight((s >> 16) & 255) * f.cr) >> 8;
-  const uint32_t g = (straight((s >> 8) & 255) * f.cg) >> 8;
-  const uint32_t b = (straight(s & 255) * f.cb) >> 8;
-  return kOpaque | r << 16 | g << 8 | b;
-}
-
-template <int Blend, bool Plain>
-inline void put(uint32_t& d, uint32_t s, const Factors& f) {
-  if constexpr (Blend == BLEND_ALPHA || Blend == BLEND_LIGHT) {
-    if constexpr (!Plain) s = modulate(s, f);
-    const uint32_t a = s >> 24;
-    if (a == 0) return;
-    if constexpr (Blend == BLEND_ALPHA) {
-      d = a == 255 ? s : over(d, s);
-    } else {
-      d = addSaturated(d, s);
-    }
-  } else if constexpr (Blend == BLEND_SOLID) {
-    d = opaqueTinted(s, f);
-  } else {
-    if ((s >> 24) >= 128) d = opaqueTinted(s, f);
-  }
-}
-
-// Channel vectors (the compiler's portable SIMD) for smooth sampling.
-typedef uint8_t U8x4 __attribute__((vector_size(4)));
-typedef uint8_t U8x8 __attribute__((vector_size(8)));
-typedef uint16_t U16x4 __attribute__((vector_size(8)));
-typedef uint16_t U16x8 __attribute__((vector_size(16)));
-
-// Texel lookups in 32.32 fixed point from texel (0, 0) of a frame; the frame's border takes the
-// samples that fall a texel outside. (16.16 steps drift by up to half a unit per pixel, which at
-// large stretches walks the last pixels of a row off the picture.)
-constexpr double kTexelUnit = 4294967296.0;
-constexpr int64_t kHalfTexel = int64_t{1} << 31;
-
-struct Sampler {
-  const uint32_t* origin;
-  int stride;
-
-  uint32_t nearest(int64_t u, int64_t v) const {
-    return origin[(v >> 32) * stride + (u >> 32)];
-  }
-  uint32_t linear(int64_t u, int64_t v) const {
-    u -= kHalfTexel;
-    v -= kHalfTexel;
-    const uint16_t fu = static_cast<uint16_t>((u >> 24) & 255), fv = static_cast<uint16_t>((v >> 24) & 255);
-    const uint32_t* top = origin + (v >> 32) * stride + (u >> 32);
-    // Both pairs of neighbours as 16-bit channels: down the column first, then across.
-    const U16x8 column = (widen(top) * static_cast<uint16_t>(256 - fv) + widen(top + stride) * fv) >> 8;
-    const U16x8 across = column * U16x8{static_cast<uint16_t>(256 - fu), static_cast<uint16_t>(256 - fu),
-                                        static_cast<uint16_t>(256 - fu), static_cast<uint16_t>(256 - fu),
-                                        fu, fu, fu, fu};
-    const U16x4 sum = (__builtin_shufflevector(across, across, 0, 1, 2, 3) +
-                       __builtin_shufflevector(across, across, 4, 5, 6, 7)) >> 8;
-    const U8x4 bytes = __builtin_convertvector(sum, U8x4);
-    uint32_t out;
-    std::memcpy(&out, &bytes, 4);
-    return out;
-  }
-
- private:
-  // Two neighbouring pixels, channel by channel.
-  static U16x8 widen(const uint32_t* p) {
-    U8x8 bytes;
-    std::memcpy(&bytes, p, 8);
-    return __builtin_convertvector(bytes, U16x8);
-  }
-};
-
-struct ImageJob {
-  uint32_t* pixels;
-  int width;
-  Affine inverse;
-  TexelBox src;
-  double frameTop;  // texel row of the frame's first row in the stacked buffer
-  PixelBox rows;
-  Sampler sampler;
-  Factors factors;
-};
-
-template <bool Linear, int Blend, bool Plain>
-void scanImage(const ImageJob& job) {
-  const int64_t du = std::llround(job.inverse.a * kTexelUnit), dv = std::llround(job.inverse.c * kTexelUnit);
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo = job.rows.x0, hi = job.rows.x1;
-    double fu, fv;
-    if (!rowSpan(job.inverse, job.src, py, lo, hi, fu, fv)) continue;
-    int64_t u = std::llround(fu * kTexelUnit), v = std::llround((fv - job.frameTop) * kTexelUnit);
-    uint32_t* row = job.pixels + static_cast<size_t>(py) * job.width;
-    for (int px = lo; px < hi; ++px, u += du, v += dv) {
-      const uint32_t s = Linear ? job.sampler.linear(u, v) : job.sampler.nearest(u, v);
-      put<Blend, Plain>(row[px], s, job.factors);
-    }
-  }
-}
-
-using ScanFn = void (*)(const ImageJob&);
-
-template <bool Linear, bool Plain>
-ScanFn scanFor(int blend) {
-  switch (blend) {
-    case BLEND_LIGHT: return scanImage<Linear, BLEND_LIGHT, Plain>;
-    case BLEND_SOLID: return scanImage<Linear, BLEND_SOLID, Plain>;
-    case BLEND_MASK: return scanImage<Linear, BLEND_MASK, Plain>;
-    default: return scanImage<Linear, BLEND_ALPHA, Plain>;
-  }
-}
-
-// Two pixels at once, channel by channel in 16-bit lanes: the premultiplied sources `s` over
-// the opaque destinations `d`, each channel d * (256 - alpha) / 256 + s, as over() does one by one.
-// A source of alpha 0 (all zero) leaves the pixel as it was and one of 255 replaces it, as put()
-// does. SSE2 has no 32-bit multiply; in 16-bit lanes the work stays vectorised.
-inline U16x8 over2(U16x8 d, U16x8 s) {
-  const U16x8 alpha = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
-  return ((d * (static_cast<uint16_t>(256) - alpha)) >> 8) + s;
-}
-
-inline U16x8 load2(const uint32_t* p) {
-  U8x8 bytes;
-  std::memcpy(&bytes, p, 8);
-  return __builtin_convertvector(bytes, U16x8);
-}
-
-inline void store2(uint32_t* p, U16x8 v) {
-  const U8x8 bytes = __builtin_convertvector(v, U8x8);
-  uint32_t px[2];
-  std::memcpy(px, &bytes, 8);
-  p[0] = px[0] | kOpaque;
-  p[1] = px[1] | kOpaque;
-}
-
-// A picture placed upright on whole pixels and alpha blended: each row's texels go over the
-// row two at a time, tinted first unless the paint is plain.
-template <bool Plain>
-void blendRows(const ImageJob& job) {
-  const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
-  const Factors& f = job.factors;
-  const auto b = static_cast<uint16_t>(f.b), g = static_cast<uint16_t>(f.g), r = static_cast<uint16_t>(f.r),
-             a = static_cast<uint16_t>(f.a);
-  const U16x8 tint = {b, g, r, a, b, g, r, a};
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo = job.rows.x0, hi = job.rows.x1;
-    double u, v;
-    if (!rowSpan(job.inverse, job.src, py, lo, hi, u, v)) continue;
-    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx);
-    uint32_t* to = job.pixels + static_cast<size_t>(py) * job.width;
-    int px = lo;
-    for (; px + 2 <= hi; px += 2, from += 2) {
-      U16x8 s = load2(from);
-      if constexpr (!Plain) s = (s * tint) >> 8;
-      store2(to + px, over2(load2(to + px), s));
-    }
-    for (; px < hi; ++px, ++from) put<BLEND_ALPHA, Plain>(to[px], *from, f);
-  }
-}
-
-// An opaque picture placed upright on whole pixels: its rows are copied as they are.
-void copyRows(const ImageJob& job) {
-  const int dx = static_cast<int>(job.inverse.tx), dy = static_cast<int>(job.inverse.ty - job.frameTop);
-  for (int py = job.rows.y0; py < job.rows.y1; ++py) {
-    int lo = job.rows.x0, hi = job.rows.x1;
-    double u, v;
-    if (!rowSpan(job.inverse, job.src, py, lo, hi, u, v)) continue;
-    const uint32_t* from = job.sampler.origin + static_cast<ptrdiff_t>(py + dy) * job.sampler.stride + (lo + dx);
-    std::memcpy(job.pixels + static_cast<size_t>(py) * job.width + lo, from, static_cast<size_t>(hi - lo) * 4);
-  }
-}
-
-// A flat colour as a premultiplied pixel (alpha and light) or an opaque one (solid and mask).
-uint32_t flatPixel(const Paint& p) {
-  if (p.blend == BLEND_SOLID || p.blend == BLEND_MASK) {
-    return kOpaque | static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 |
-           static_cast<uint32_t>(p.b);
-  }
-  const auto pre = [&](int c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
-  return static_cast<uint32_t>(p.a) << 24 | pre(p.r) << 16 | pre(p.g) << 8 | pre(p.b);
-}
-
-template <int Blend>
-void fillSpan(uint32_t* row, int lo, int hi, uint32_t s) {
-  const Factors unused{};
-  int x = lo;
-  if constexpr (Blend == BLEND_ALPHA) {
-    // Full-screen dimming layers are drawn every frame; two pixels at a time.
-    const uint32_t pair[2] = {s, s};
-    const U16x8 source = load2(pair);
-    for (; x + 2 <= hi; x += 2) store2(row + x, over2(load2(row + x), source));
-  }
-  for (; x < hi; ++x) put<Blend, true>(row[x], s, unused);
-}
-
-// A run of one flat colour on one row.
-void flatSpan(uint32_t* row, int lo, int hi, uint32_t s, int blend) {
-  if (lo >= hi) return;
-  // A fade at rest is a see-through layer drawn every frame: it changes no pixel.
-  if ((blend == BLEND_ALPHA || blend == BLEND_LIGHT) && (s >> 24) == 0) return;
-  if (blend == BLEND_LIGHT) {
-    fillSpan<BLEND_LIGHT>(row, lo, hi, s);
-  } else if (blend == BLEND_ALPHA && (s >> 24) != 255) {
-    fillSpan<BLEND_ALPHA>(row, lo, hi, s);
-  } else {
-    std::fill(row + lo, row + hi, s | kOpaque);
-  }
-}
-
-// First and one past the last pixel whose centre lies in [from, to).
-inline void centreSpan(double from, double to, int& lo, int& hi) {
-  lo = clampToInt(std::ceil(from - 0.5));
-  hi = clampToInt(std::ceil(to - 0.5));
-}
+bool overlap(const PixelBox& a, const PixelBox& b) { return !a.intersect(b).empty(); }
 
 class SoftwareCanvas final : public Canvas {
  public:
   SoftwareCanvas(int width, int height)
       : Canvas(width, height),
-        pixels(static_cast<size_t>(width) * height, kOpaque),
-        last(pixels) {}
+        area(static_cast<size_t>(width) * height),
+        pixels(area + kSparePixels, kOpaque),
+        last(area, kOpaque) {
+    changed.resize(width, height);
+    damage.resize(width, height);
+  }
 
   ~SoftwareCanvas() override {
     if (stream && streamGeneration == liveRendererGeneration()) SDL_DestroyTexture(stream);
@@ -318,89 +78,58 @@ class SoftwareCanvas final : public Canvas {
   void clear(const PixelBox& clip, int r, int g, int b) override {
     Paint p;
     p.r = r, p.g = g, p.b = b, p.blend = BLEND_SOLID;
-    for (int y = clip.y0; y < clip.y1; ++y) flatSpan(row(y), clip.x0, clip.x1, flatPixel(p), BLEND_SOLID);
+    if (clip.x0 <= 0 && clip.y0 <= 0 && clip.x1 >= width() && clip.y1 >= height()) startFrame();
+    DrawCommand c = DrawCommand::of(DrawCommand::Clear, p, clip);
+    c.cover = clip;
+    submit(std::move(c));
   }
 
   void drawImage(Image& image, const TexelBox& src, const Affine& m, const Paint& paint,
                  const PixelBox& clip) override {
-    ImageJob job;
-    job.rows = coverBox(m, src).intersect(clip);
-    if (job.rows.empty()) return;
-    const Texture& t = premultipliedOf(image);
-    if (t.premultipliedStale) return;  // its pixels could not be had
-    const int frame = std::clamp(static_cast<int>(src.v0) / std::max(1, image.height()), 0, image.frames() - 1);
-    job.pixels = pixels.data();
-    job.width = width();
-    job.inverse = m.inverse();
-    job.src = src;
-    job.frameTop = static_cast<double>(frame) * image.height();
-    job.sampler = {t.premultiplied.data() + frame * paddedFrame(image) + paddedStride(image) + 1, paddedStride(image)};
-    job.factors = factorsOf(paint);
-    // Upright at scale 1 on whole pixels every sample hits a texel centre: smoothing changes nothing.
-    const bool aligned = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
-                         m.ty == std::floor(m.ty);
-    const bool plain = paint.plain();
-    if (aligned && plain && t.opaque && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_SOLID)) {
-      copyRows(job);
-      return;
-    }
-    if (aligned && paint.blend == BLEND_ALPHA) {
-      plain ? blendRows<true>(job) : blendRows<false>(job);
-      return;
-    }
-    const bool linear = !aligned && (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;
-    const ScanFn scan = linear ? (plain ? scanFor<true, true>(paint.blend) : scanFor<true, false>(paint.blend))
-                               : (plain ? scanFor<false, true>(paint.blend) : scanFor<false, false>(paint.blend));
-    scan(job);
+    DrawCommand c = DrawCommand::of(DrawCommand::Picture, paint, clip);
+    // A draw that lights no pixel leaves no trace, in the picture or in the record.
+    c.cover = imageCover(m, src, clip);
+    if (c.cover.empty()) return;
+    c.picture = premultipliedOf(image);
+    if (!c.picture) return;
+    c.key.picture = c.picture.get();
+    c.key.smooth = (image.flags & (IMG_FILTERED | IMG_MIPMAPPED)) != 0;
+    const double g[10] = {src.u0, src.v0, src.u1, src.v1, m.a, m.b, m.c, m.d, m.tx, m.ty};
+    std::copy(g, g + 10, c.key.geometry);
+    submit(std::move(c));
   }
 
-  void fillRect(double x0, double y0, double x1, double y1, const Paint& paint,
-                const PixelBox& clip) override {
-    int lx, hx, ly, hy;
-    centreSpan(x0, x1, lx, hx);
-    centreSpan(y0, y1, ly, hy);
-    const PixelBox box = PixelBox{lx, ly, hx, hy}.intersect(clip);
-    const uint32_t s = flatPixel(paint);
-    for (int y = box.y0; y < box.y1; ++y) flatSpan(row(y), box.x0, box.x1, s, paint.blend);
+  void fillRect(double x0, double y0, double x1, double y1, const Paint& paint, const PixelBox& clip) override {
+    submit(shape(DrawCommand::Rect, x0, y0, x1, y1, paint, clip));
   }
 
-  void fillOval(double x0, double y0, double x1, double y1, const Paint& paint,
-                const PixelBox& clip) override {
-    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
-    int ly, hy;
-    centreSpan(y0, y1, ly, hy);
-    ly = std::max(ly, clip.y0);
-    hy = std::min(hy, clip.y1);
-    const uint32_t s = flatPixel(paint);
-    for (int y = ly; y < hy; ++y) {
-      const double t = (y + 0.5 - cy) / ry;
-      if (t * t >= 1) continue;
-      const double half = rx * std::sqrt(1 - t * t);
-      int lo, hi;
-      centreSpan(cx - half, cx + half, lo, hi);
-      flatSpan(row(y), std::max(lo, clip.x0), std::min(hi, clip.x1), s, paint.blend);
-    }
+  void fillOval(double x0, double y0, double x1, double y1, const Paint& paint, const PixelBox& clip) override {
+    submit(shape(DrawCommand::Oval, x0, y0, x1, y1, paint, clip));
   }
 
-  void drawLine(double x1, double y1, double x2, double y2, const Paint& paint,
-                const PixelBox& clip) override {
-    const double dx = x2 - x1, dy = y2 - y1;
-    const int steps = clampToInt(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
-    if (steps > 100000) return;
-    const uint32_t s = flatPixel(paint);
-    for (int i = 0; i <= steps; ++i) {
-      const double t = steps ? static_cast<double>(i) / steps : 0.0;
-      const int x = clampToInt(std::floor(x1 + dx * t)), y = clampToInt(std::floor(y1 + dy * t));
-      if (x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1) flatSpan(row(y), x, x + 1, s, paint.blend);
-    }
+  void drawLine(double x1, double y1, double x2, double y2, const Paint& paint, const PixelBox& clip) override {
+    submit(shape(DrawCommand::Line, x1, y1, x2, y2, paint, clip));
   }
+
+  void finish() override { draw(); }
 
   void keepFrame() override {
-    std::memcpy(last.data(), pixels.data(), pixels.size() * sizeof(uint32_t));
+    draw();
+    // Only what changed since the last frame kept is copied; a frame that changed nothing is the
+    // kept one already, and need not reach the window again.
+    if (changed.empty()) return;
+    changed.forEachRun([&](const PixelBox& b) {
+      for (int y = b.y0; y < b.y1; ++y) {
+        const size_t at = static_cast<size_t>(y) * width() + b.x0;
+        std::memcpy(last.data() + at, pixels.data() + at, static_cast<size_t>(b.x1 - b.x0) * 4);
+      }
+    });
+    changed.clear();
     ++lastVersion;
   }
 
   void read(bool lastFrame, const PixelBox& box, uint8_t* rgba) override {
+    if (!lastFrame) draw();
     const std::vector<uint32_t>& from = lastFrame ? last : pixels;
     for (int y = box.y0; y < box.y1; ++y) {
       const uint32_t* p = from.data() + static_cast<size_t>(y) * width();
@@ -435,10 +164,320 @@ class SoftwareCanvas final : public Canvas {
   }
 
  private:
-  uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width(); }
+  static constexpr size_t kNone = static_cast<size_t>(-1);
 
-  std::vector<uint32_t> pixels;
+  static DrawCommand shape(DrawCommand::Kind kind, double x0, double y0, double x1, double y1, const Paint& paint,
+                       const PixelBox& clip) {
+    DrawCommand c = DrawCommand::of(kind, paint, clip);
+    c.key.geometry[0] = x0, c.key.geometry[1] = y0, c.key.geometry[2] = x1, c.key.geometry[3] = y1;
+    c.cover = shapeCover(x0, y0, x1, y1, clip);
+    return c;
+  }
+
+  PixelBox whole() const { return {0, 0, width(), height()}; }
+  Surface surface() { return {pixels.data(), width(), height()}; }
+
+  // The draw, on the pixels inside `limit` only.
+  void execute(const DrawCommand& c, const PixelBox& limit) {
+    rasterize(c, surface(), limit);
+    changed.add(c.cover.intersect(limit));
+  }
+
+  void rasterize(const DrawCommand& c, const Surface& s, const PixelBox& limit) {
+    const double* g = c.key.geometry;
+    const PixelBox clip = c.clip().intersect(limit);
+    switch (c.key.kind) {
+      case DrawCommand::Clear: {
+        const Paint p = c.paint();
+        rasterClear(s, clip, p.r, p.g, p.b);
+        break;
+      }
+      case DrawCommand::Picture: picture(c, s, limit, nullptr); break;
+      case DrawCommand::Rect: rasterRect(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+      case DrawCommand::Oval: rasterOval(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+      case DrawCommand::Line: rasterLine(s, g[0], g[1], g[2], g[3], c.paint(), clip); break;
+    }
+  }
+
+  // A picture draw; one that samples texel by texel and repeats the last frame's keeps its samples.
+  void picture(const DrawCommand& c, const Surface& s, const PixelBox& limit, const RowRuns* inRuns) {
+    const double* g = c.key.geometry;
+    Affine m;
+    m.a = g[4], m.b = g[5], m.c = g[6], m.d = g[7], m.tx = g[8], m.ty = g[9];
+    const TexelBox src{g[0], g[1], g[2], g[3]};
+    const Paint paint = c.paint();
+    const bool smooth = c.key.smooth != 0;
+    if (c.repeated && (paint.blend == BLEND_ALPHA || paint.blend == BLEND_LIGHT) && samplesEach(smooth, m)) {
+      blendSamples(s, samplesOf(c, src, m), paint, limit, inRuns);
+      return;
+    }
+    rasterImage(s, *c.picture, smooth, src, m, paint, c.clip(), limit, inRuns);
+  }
+
+  const Samples& samplesOf(const DrawCommand& c, const TexelBox& src, const Affine& m) {
+    const DrawCommand::Key key = c.placement();
+    const uint64_t hash = DrawCommand::hashOf(key);
+    auto it = keptSamples.find(hash);
+    if (it != keptSamples.end() && std::memcmp(&it->second.key, &key, sizeof key) == 0) {
+      it->second.used = frameNumber;
+      return it->second.samples;
+    }
+    if (it == keptSamples.end()) it = keptSamples.emplace(hash, KeptSamples{}).first;
+    KeptSamples& k = it->second;
+    samplesBytes -= k.samples.bytes();
+    k.key = key;
+    k.picture = c.picture;
+    k.used = frameNumber;
+    sampleImage(*c.picture, src, m, c.clip(), k.samples);
+    samplesBytes += k.samples.bytes();
+    // Past the budget the samples least lately used go, but never this frame's.
+    while (samplesBytes > kSamplesBudget) {
+      auto oldest = keptSamples.end();
+      for (auto i = keptSamples.begin(); i != keptSamples.end(); ++i)
+        if (i->second.used < frameNumber && (oldest == keptSamples.end() || i->second.used < oldest->second.used))
+          oldest = i;
+      if (oldest == keptSamples.end()) break;
+      samplesBytes -= oldest->second.samples.bytes();
+      keptSamples.erase(oldest);
+    }
+    return k.samples;
+  }
+
+  // A clear of the whole canvas: the frame before is done, and this one is compared with it.
+  void startFrame() {
+    // Samples not drawn for a while belong to a screen left behind.
+    if (++frameNumber % kSamplesKeptFrames == 0) {
+      for (auto i = keptSamples.begin(); i != keptSamples.end();) {
+        if (i->second.used + kSamplesKeptFrames >= frameNumber) {
+          ++i;
+          continue;
+        }
+        samplesBytes -= i->second.samples.bytes();
+        i = keptSamples.erase(i);
+      }
+    }
+    if (recording) {
+      draw();
+      previous.swap(current);
+      // draw() left the canvas showing all of that frame.
+      showsPrevious = true;
+    } else {
+      previous.clear();
+      showsPrevious = false;
+      keptAt = kNone;
+    }
+    current.clear();
+    drawn = 0;
+    recording = true;
+  }
+
+  void submit(DrawCommand&& c) {
+    if (c.cover.empty()) return;
+    if (recording && current.size() >= kMaxRecord) {
+      draw();
+      recording = false;
+      previous.clear();
+      current.clear();
+      keptAt = kNone;
+    }
+    if (!recording) {
+      execute(c, whole());
+      showsPrevious = false;
+      return;
+    }
+    c.seal();
+    current.push_back(std::move(c));
+  }
+
+  // Brings the canvas up to all the draws of this frame so far.
+  void draw() {
+    if (!recording || drawn == current.size()) return;
+    const size_t shared = sharedStart();
+    if (drawn == 0) {
+      // The copy is of no use to a frame that parts earlier, nor to those after it.
+      if (keptAt != kNone && keptAt > shared) keptAt = kNone;
+      keepFurther(shared);
+      if (showsPrevious) {
+        redrawChanges(shared);
+      } else {
+        drawAll(0, shared);
+      }
+    } else {
+      // Drawn in part already (read in the middle of the frame, or a frame that goes on over the
+      // one presented): the rest as it comes.
+      drawAll(drawn, shared);
+    }
+    drawn = current.size();
+    showsPrevious = false;
+  }
+
+  // How many draws this frame begins with that the last one began with too.
+  size_t sharedStart() {
+    size_t n = 0;
+    while (n < current.size() && n < previous.size() && current[n] == previous[n]) current[n++].repeated = true;
+    return n;
+  }
+
+  // Draws current[from..] whole over the canvas showing the draws before them; from the start,
+  // the kept copy spares the draws it holds. A new copy is kept where this frame parts from the
+  // last one.
+  void drawAll(size_t from, size_t shared) {
+    if (from == 0 && keptAt != kNone) {
+      std::memcpy(pixels.data(), kept.data(), area * sizeof(uint32_t));
+      changed.all();
+      from = keptAt;
+    }
+    for (size_t k = from; k < current.size(); ++k) {
+      // Past the clear alone the copy is worth its cost.
+      if (k == shared && shared > 1 && keptAt != shared) {
+        kept.assign(pixels.begin(), pixels.end());
+        keptAt = shared;
+      }
+      execute(current[k], whole());
+    }
+  }
+
+  // When the last frames have all shared more of their start than the copy holds, the copy is
+  // drawn on up to the least of them (from nothing, when there is none).
+  void keepFurther(size_t shared) {
+    recentShared[recentCount++ % recentShared.size()] = shared;
+    if (recentCount < recentShared.size()) return;
+    const size_t least = *std::min_element(recentShared.begin(), recentShared.end());
+    if (least <= 1 || (keptAt != kNone && least < keptAt + kFurther)) return;
+    if (keptAt == kNone) {
+      kept.resize(area + kSparePixels);
+      keptAt = 0;
+    }
+    const Surface copy{kept.data(), width(), height()};
+    for (size_t k = keptAt; k < least; ++k) rasterize(current[k], copy, whole());
+    keptAt = least;
+  }
+
+  // The canvas shows the last frame: draws again only where this one differs.
+  void redrawChanges(size_t shared) {
+    if (shared == current.size() && shared == previous.size()) return;
+    damage.clear();
+    matchRest(shared);
+    if (damage.share() > kRedrawAll) {
+      drawAll(0, shared);
+      return;
+    }
+    const size_t from = keptAt == kNone ? 0 : keptAt;
+    damage.runs(runs);
+    changed.add(damage);
+    if (from > 0) {
+      for (size_t band = 0; band + 1 < runs.first.size(); ++band) {
+        const int y0 = static_cast<int>(band) * RowRuns::kBand, y1 = std::min(height(), y0 + RowRuns::kBand);
+        for (int i = runs.first[band]; i < runs.first[band + 1]; ++i) {
+          const auto [x0, x1] = runs.spans[static_cast<size_t>(i)];
+          for (int y = y0; y < y1; ++y) {
+            const size_t at = static_cast<size_t>(y) * width() + x0;
+            std::memcpy(pixels.data() + at, kept.data() + at, static_cast<size_t>(x1 - x0) * 4);
+          }
+        }
+      }
+    }
+    for (size_t k = from; k < current.size(); ++k) {
+      const DrawCommand& c = current[k];
+      if (damage.touches(c.cover)) executeIn(c);
+    }
+  }
+
+  // The draw, on the damaged parts only.
+  void executeIn(const DrawCommand& c) {
+    if (c.key.kind == DrawCommand::Picture) {
+      picture(c, surface(), whole(), &runs);
+      return;
+    }
+    for (int band = std::max(0, c.cover.y0) / RowRuns::kBand; band * RowRuns::kBand < c.cover.y1; ++band) {
+      const size_t b = static_cast<size_t>(band);
+      if (b + 1 >= runs.first.size()) break;
+      for (int i = runs.first[b]; i < runs.first[b + 1]; ++i) {
+        const auto [x0, x1] = runs.spans[static_cast<size_t>(i)];
+        const PixelBox part{x0, band * RowRuns::kBand, x1, (band + 1) * RowRuns::kBand};
+        if (overlap(part, c.cover)) execute(c, part);
+      }
+    }
+  }
+
+  // Pairs this frame's draws after the common start with the last frame's, in order; each draw
+  // left without a partner marks where it lies.
+  void matchRest(size_t shared) {
+    const size_t n = current.size(), m = previous.size();
+    indexPrevious(shared);
+    size_t i = shared;
+    for (size_t j = shared; j < n;) {
+      if (i < m && current[j] == previous[i]) {
+        current[j].repeated = true;
+        ++i, ++j;
+        continue;
+      }
+      const size_t k = find(current[j], i);
+      // A partner further on is taken when it is near or the next draws pair up too; the last
+      // frame's draws passed over are gone.
+      if (k != kNone && (k - i <= 8 || (k + 1 < m && j + 1 < n && current[j + 1] == previous[k + 1]))) {
+        for (; i < k; ++i) damage.add(previous[i].cover);
+        continue;
+      }
+      damage.add(current[j].cover);
+      ++j;
+    }
+    for (; i < m; ++i) damage.add(previous[i].cover);
+  }
+
+  // The last frame's draws from `from` on, by hash, each chain in the order of the frame.
+  void indexPrevious(size_t from) {
+    size_t size = 64;
+    while (size < 2 * (previous.size() - from)) size *= 2;
+    heads.assign(size, kNone);
+    nextSame.resize(previous.size());
+    for (size_t i = previous.size(); i-- > from;) {
+      size_t& head = heads[previous[i].hash & (size - 1)];
+      nextSame[i] = head;
+      head = i;
+    }
+  }
+
+  // The first of the last frame's draws at `from` or later that equals c.
+  size_t find(const DrawCommand& c, size_t from) const {
+    for (size_t i = heads[c.hash & (heads.size() - 1)]; i != kNone; i = nextSame[i])
+      if (i >= from && previous[i] == c) return i;
+    return kNone;
+  }
+
+  size_t area;
+  std::vector<uint32_t> pixels;  // and kSparePixels after them
   std::vector<uint32_t> last;
+  TileMask changed;  // since the last frame was kept
+
+  // This frame's draws since its clear, how many of them are drawn, and the last frame's.
+  std::vector<DrawCommand> current, previous;
+  size_t drawn = 0;
+  bool recording = false;      // this frame started with a clear of the whole canvas
+  bool showsPrevious = false;  // the canvas shows the last frame and nothing else
+  // A copy of the picture after the first keptAt draws that the last frames shared.
+  std::vector<uint32_t> kept;
+  size_t keptAt = kNone;
+  // How much of their start the last frames shared with the frame before each.
+  std::array<size_t, 4> recentShared{};
+  size_t recentCount = 0;
+
+  // The samples of the costly picture draws that repeat, by their placement.
+  struct KeptSamples {
+    DrawCommand::Key key;
+    std::shared_ptr<const Premultiplied> picture;
+    Samples samples;
+    long long used = 0;
+  };
+  std::unordered_map<uint64_t, KeptSamples> keptSamples;
+  size_t samplesBytes = 0;
+  long long frameNumber = 0;
+
+  // Working space of redrawChanges(), kept to spare allocating it every frame.
+  TileMask damage;
+  RowRuns runs;
+  std::vector<size_t> heads, nextSame;
+
   long long lastVersion = 0;
   SDL_Texture* stream = nullptr;
   int streamGeneration = -1;

@@ -21,8 +21,9 @@ namespace detail {
 
 bool watchingText() { return static_cast<bool>(watch().drawn); }
 
-void textDrawn(const std::string& text, const Placement& place, double x0, double y0, double x1, double y1) {
-  if (!watch().drawn || !(x1 > x0) || !(y1 > y0)) return;
+void textDrawn(const std::string& text, const Placement& place, const InkBox& ink) {
+  const double x0 = ink.x0, y0 = ink.y0, x1 = ink.x1, y1 = ink.y1;
+  if (!watch().drawn || !ink.any || !(x1 > x0) || !(y1 > y0)) return;
   DrawnText d;
   d.text = text;
   d.x = static_cast<float>(place.x);

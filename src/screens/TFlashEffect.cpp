@@ -5,6 +5,7 @@
 
 #include "datafile/TDaxFile.h"
 #include "frame/Degrees.h"
+#include "frame/ListSnapshot.h"
 #include "frame/TDeltaTime.h"
 #include "frame/globals.h"
 #include "platform/Clock.h"
@@ -103,12 +104,12 @@ void TFlashEffect::destroy() {
 }
 
 void TFlashEffect::drawAll() {
-  const auto flashes = flashesList;
+  const ListSnapshot<TFlashEffectPtr> flashes(flashesList);
   for (const auto& flash : flashes) flash->draw();
 }
 
 void TFlashEffect::updateAll() {
   // A snapshot: a flash that dies leaves the list during the walk.
-  const auto flashes = flashesList;
+  const ListSnapshot<TFlashEffectPtr> flashes(flashesList);
   for (const auto& flash : flashes) flash->update();
 }

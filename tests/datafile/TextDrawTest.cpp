@@ -175,6 +175,59 @@ TEST_F(TextDraw, OutlinedTextDrawsFourDiagonalCopiesThenTheText) {
   EXPECT_EQ(drawn.back().x, 100 - static_cast<float>(static_cast<int>(3 * cw) / 2));
 }
 
+// Screens draw the same texts frame after frame, and the layouts are kept; a kept one must only
+// ever stand for the same text at the same place, width, alignment, spacing and font.
+TEST_F(TextDraw, ALayoutDrawnAgainIsTheSameAndAnyChangeLaysItOutAfresh) {
+  auto big = pf::loadImageFont(PD_FIXTURES_DIR "/datafile/DejaVuSansMono.ttf", 32);
+  ASSERT_TRUE(big);
+  pf::setImageFont(big);
+  const float bw = pf::textWidth("a"), bh = pf::textHeight("A");
+  pf::setImageFont(font);
+  const auto draw = [&](const std::string& text, float x, float y, float width, const std::string& align,
+                        const pf::FontPtr& f, float spacing) {
+    drawn.clear();
+    const int h = drawWrappedText(text, x, y, width, align, -1, f, spacing);
+    pf::setImageFont(font);
+    return std::make_pair(texts(), h);
+  };
+  const auto base = std::make_pair(std::vector<Drawn>{at("aa bb", 0, 0), at("cc", 0, lh)}, static_cast<int>(2 * lh));
+  struct Case {
+    const char* what;
+    std::string text;
+    float x, y, width;
+    std::string align;
+    pf::FontPtr f;
+    float spacing;
+    std::pair<std::vector<Drawn>, int> want;
+  };
+  const std::vector<Case> cases = {
+      {"the same", "aa bb cc", 0, 0, 5 * cw, "LEFT", nullptr, 0, base},
+      {"another text", "aa bbb cc", 0, 0, 5 * cw, "LEFT", nullptr, 0,
+       {{at("aa", 0, 0), at("bbb", 0, lh), at("cc", 0, 2 * lh)}, static_cast<int>(3 * lh)}},
+      {"further right", "aa bb cc", 10, 0, 5 * cw, "LEFT", nullptr, 0,
+       {{at("aa bb", 10, 0), at("cc", 10, lh)}, static_cast<int>(2 * lh)}},
+      {"further down", "aa bb cc", 10, 20, 5 * cw, "LEFT", nullptr, 0,
+       {{at("aa bb", 10, 20), at("cc", 10, 20 + lh)}, static_cast<int>(2 * lh)}},
+      {"wider", "aa bb cc", 0, 0, 8 * cw, "LEFT", nullptr, 0, {{at("aa bb cc", 0, 0)}, static_cast<int>(lh)}},
+      {"aligned right", "aa bb cc", 0, 0, 5 * cw, "RIGHT", nullptr, 0,
+       {{at("aa bb", 0, 0), at("cc", 3 * cw, lh)}, static_cast<int>(2 * lh)}},
+      {"spaced", "aa bb cc", 0, 0, 5 * cw, "LEFT", nullptr, 2,
+       {{at("aa bb", 0, 0), at("cc", 0, lh + 2)}, static_cast<int>(2 * (lh + 2))}},
+      {"in another font", "aa bb cc", 0, 0, 5 * bw, "LEFT", big, 0,
+       {{at("aa bb", 0, 0), at("cc", 0, bh)}, static_cast<int>(2 * bh)}},
+      {"the first again", "aa bb cc", 0, 0, 5 * cw, "LEFT", nullptr, 0, base},
+  };
+  EXPECT_EQ(draw("aa bb cc", 0, 0, 5 * cw, "LEFT", nullptr, 0), base);
+  for (const Case& c : cases) EXPECT_EQ(draw(c.text, c.x, c.y, c.width, c.align, c.f, c.spacing), c.want) << c.what;
+  // Clipping keeps its results too, for the same text, width and font only.
+  EXPECT_EQ(drawClippedText("abcdefghij", 0, 0, 6 * cw), "..ghij");
+  EXPECT_EQ(drawClippedText("abcdefghiX", 0, 0, 6 * cw), "..ghiX");
+  EXPECT_EQ(drawClippedText("abcdefghij", 0, 0, 5 * cw), "..hij");
+  pf::setImageFont(big);
+  EXPECT_EQ(drawClippedText("abcdefghij", 0, 0, 6 * cw), pf::textWidth("..j") <= 6 * cw ? "..j" : "");
+  pf::setImageFont(font);
+}
+
 TEST_F(TextDraw, CurrentFontIsKept) {
   setCurrentFont(font);
   EXPECT_EQ(currentFont, font);

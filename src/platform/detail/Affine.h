@@ -75,8 +75,12 @@ inline PixelBox coverBox(const Affine& m, const TexelBox& t) {
 }
 
 // Narrows [lo, hi) to the whole p with low <= start + step*p < high.
-inline void narrowSpan(double start, double step, double low, double high, int& lo, int& hi) {
-  if (step > 0) {
+inline __attribute__((always_inline)) void narrowSpan(double start, double step, double low, double high, int& lo, int& hi) {
+  if (step == 1) {
+    // Dividing by one changes nothing, and upright pictures at scale 1 are most of them.
+    lo = std::max(lo, clampToInt(std::ceil(low - start)));
+    hi = std::min(hi, clampToInt(std::ceil(high - start)));
+  } else if (step > 0) {
     lo = std::max(lo, clampToInt(std::ceil((low - start) / step)));
     hi = std::min(hi, clampToInt(std::ceil((high - start) / step)));
   } else if (step < 0) {

@@ -13,13 +13,16 @@
 
 namespace pf {
 
+namespace detail {
+struct Premultiplied;
+}  // namespace detail
+
 // The renderer-side copies of an image's pixels, made when it is first drawn.
 struct Texture {
-  // Software canvas: the pixels premultiplied, 0xAARRGGBB, each frame inside a transparent border
-  // one texel wide (so sampling needs no bounds), and whether every pixel is opaque.
-  std::vector<uint32_t> premultiplied;
+  // Software canvas: the pixels premultiplied. Shared with the canvas's record of the frame, which
+  // may draw them again; a copy still on record is never changed but replaced.
+  std::shared_ptr<detail::Premultiplied> premultiplied;
   bool premultipliedStale = true;
-  bool opaque = false;
   // Accelerated canvas: the pixels, and a copy with alpha cut at 128 for mask blending. They
   // belong to the renderer of Image::textureGeneration.
   SDL_Texture* texture = nullptr;
@@ -58,6 +61,8 @@ class Canvas {
                         const PixelBox& clip) = 0;
   virtual void drawLine(double x1, double y1, double x2, double y2, const Paint& paint,
                         const PixelBox& clip) = 0;
+  // Completes the drawing of the frame so far (a canvas may draw when the frame is presented).
+  virtual void finish() {}
   // Copies the picture into the kept last frame.
   virtual void keepFrame() = 0;
   // RGBA bytes of a box inside the canvas, from the picture or the kept last frame; alpha 255.

@@ -1,0 +1,24 @@
+// Every allocation through operator new in the benchmark program is counted, so a benchmark can
+// report what a frame allocates. The other forms of new (arrays, nothrow) come through this one.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "BenchSupport.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+long long allocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
