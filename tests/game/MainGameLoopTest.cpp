@@ -7,6 +7,9 @@
 #include "game/TBonusBow.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "scenes/LevelPlayer.h"
+#include "scenes/LevelStats.h"
+#include "scenes/LevelTrial.h"
 
 namespace {
 
@@ -313,46 +316,62 @@ std::string describe(TLevel& level) {
   return out;
 }
 
-// Every shipped level loads, deals and is played to its end.
-class ShippedLevel : public MainGameTest, public ::testing::WithParamInterface<std::string> {
+// Every shipped level, dealt as the campaign deals it, is cleared by the measuring player on one
+// of its first deals, played in the card-game screen's loop to the level summary. One test per
+// match, each level of it in turn.
+class ShippedMatch : public MainGameTest, public ::testing::WithParamInterface<int> {
  protected:
-  // Rules only: the picture plays no part, and drawing is most of a frame under the sanitizers.
+  // The deals tried; tools/levels tunes every level so that one of them is cleared.
+  static constexpr unsigned kTries = 3;
+
+  // Rules only, as the generator measures them: drawing plays no part in them and is most of a
+  // frame under the sanitizers.
   pf::headless::Options headlessOptions() const override {
-    pf::headless::Options o = MainGameTest::headlessOptions();
-    o.drawPixels = false;
-    return o;
+    return measuringOptions(MainGameTest::headlessOptions());
+  }
+  void SetUp() override {
+    MainGameTest::SetUp();
+    useMeasuringGame();
+    game = mainGame;
+  }
+
+  // Plays the level's first deals until one is cleared; what was left on those that were not.
+  ::testing::AssertionResult clearsOneOfItsFirstDeals(const LevelPlace& place) {
+    TrialSetup setup;
+    setup.meczID = place.meczID;
+    setup.levelId = place.levelId;
+    std::string tried;
+    for (unsigned seed = 1; seed <= kTries; ++seed) {
+      LevelTrial trial(place.file, seed, setup);
+      if (trial.result().layoutCards == 0) return ::testing::AssertionFailure() << "no layout";
+      auto live = std::make_shared<bool>(true);
+      script.everyFrame(pf::headless::frameCount() + 1, [live, &trial] {
+        if (*live) trial.step();
+        return *live;
+      });
+      auto result = run([&] { return trial.play(); }, LevelTrial::kMaxFrames + 600);
+      *live = false;
+      if (!result) return ::testing::AssertionFailure() << "still in " << game->state << " with " << describe(*game->level);
+      const TrialResult r = trial.result();
+      if (*result != "GET-NEXT-LEVEL" || !r.ended)
+        return ::testing::AssertionFailure() << "deal " << seed << " ended with \"" << *result << "\"";
+      if (r.cleared) return ::testing::AssertionSuccess();
+      tried += " deal " + std::to_string(seed) + ": " + std::to_string(r.cardsLeft) + " cards left;";
+    }
+    return ::testing::AssertionFailure() << "not cleared on any of its first deals:" << tried;
   }
 };
 
-TEST_P(ShippedLevel, IsPlayedToItsEnd) {
-  auto level = loadLevel(GetParam());
-  ASSERT_TRUE(level);
-  ASSERT_FALSE(level->cards.empty()) << GetParam();
-  opponent->bramkiMin = 1;
-  opponent->bramkiMax = 2;
-  level->prepareAtStart(opponent.get());
-  // The two full-screen pictures cost most of a frame under the sanitizers and play no part here.
-  level->backGround = nullptr;
-  game->mask = nullptr;
-  game->setLevel(level, match);
-  ScriptedPlayer player(*game);
-  player.attach(script);
-  auto result = run([&] { return game->mainLoop(0); }, 12000);
-  ASSERT_TRUE(result) << GetParam() << " still in " << game->state << " with " << describe(*level);
-  EXPECT_EQ(*result, "GET-NEXT-LEVEL");
-  EXPECT_GT(player.pairClicks, 0);
-  std::printf("%s: %d of %d layout cards left, %d deck clicks, %d frames\n", GetParam().c_str(),
-              level->countPlayableCards(), static_cast<int>(level->allCards.size()), player.deckClicks,
-              pf::headless::frameCount());
+TEST_P(ShippedMatch, EveryLevelIsClearedByTheScriptedPlayer) {
+  int levels = 0;
+  for (const LevelPlace& place : shippedCampaign()) {
+    if (place.meczID != GetParam()) continue;
+    ++levels;
+    EXPECT_TRUE(clearsOneOfItsFirstDeals(place)) << place.file;
+  }
+  EXPECT_GE(levels, 4);
 }
 
-std::string levelTestName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = std::to_string(info.index) + "_";
-  for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevel, ::testing::ValuesIn(shippedLevelFiles()), levelTestName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedLevel);
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMatch, ::testing::Range(1, 8));
 
 }  // namespace

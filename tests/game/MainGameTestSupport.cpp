@@ -1,6 +1,5 @@
 #include "MainGameTestSupport.h"
 
-#include "datafile/TDaxFile.h"
 #include "game/TBonusBow.h"
 
 std::vector<int> MainGameTest::bowPoints() const {
@@ -88,17 +87,4 @@ void ScriptedPlayer::step() {
     ++deckClicks;
     wait_ = 1;  // the drawn card starts moving in the frame the click arrives
   }
-}
-
-std::vector<std::string> shippedLevelFiles() {
-  const std::string root = std::string(PD_CONTENT_DIR) + "/";
-  std::vector<std::string> out;
-  TDaxFilePtr list = loadDaxFile(root + "data/mecze.dat");
-  const int matches = static_cast<int>(list->getFloat("mecze::i", 0, 0));
-  for (int i = 1; i <= matches; ++i) {
-    TDaxFilePtr m = loadDaxFile(root + list->getString("mecze::m" + std::to_string(i), 0));
-    const int levels = static_cast<int>(m->getFloat("mecz::i", 0, 0));
-    for (int j = 1; j <= levels; ++j) out.push_back(m->getString("mecz::level" + std::to_string(j) + "::url", 0));
-  }
-  return out;
 }

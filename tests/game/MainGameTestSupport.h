@@ -155,6 +155,3 @@ class ScriptedPlayer {
   TMainGame& game_;
   int wait_ = 0;
 };
-
-// The level files of every match listed by the shipped "data/mecze.dat", in match order.
-std::vector<std::string> shippedLevelFiles();

@@ -3,6 +3,7 @@
 // reads back exactly as the game itself writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 #include "platform/Files.h"
 #include "support/TempDir.h"
 #include "tournament/TLevelManager.h"
+#include "tournament/TTeam.h"
 
 namespace {
 
@@ -50,14 +52,15 @@ TEST_F(LevelContentTest, EveryLevelOfEveryMatchLoadsWithPlayableCardsDeckAndSpot
         ASSERT_TRUE(reserve->cd);
         EXPECT_EQ(reserve->cd->id, kReserveCardId);
       }
-      // Layout cards: plain faces on the field, above the deck row; each rank can pair.
+      // Layout cards: plain faces (or the lock and its key) on the field, above the deck row;
+      // each rank can pair.
       std::map<std::string, int> ranks;
       for (const auto& face : level->deck) {
         ASSERT_TRUE(isPlainFace(face));
         ++ranks[face->nazwa];
       }
       for (const auto& card : level->cards) {
-        ASSERT_TRUE(isPlainFace(card->cd));
+        ASSERT_TRUE(isPairableFace(card->cd));
         EXPECT_EQ(card->helpDeck, 0);
         EXPECT_EQ(card->spec, 0);
         EXPECT_GT(card->dim->x, 40);
@@ -114,6 +117,82 @@ TEST_F(LevelContentTest, LevelsGrowThroughTheCampaign) {
   EXPECT_LT(first, 26);
   EXPECT_GT(last, 40);
   for (const auto& match : manager.mecze) EXPECT_LE(average(match), last + 0.01) << match->id;
+}
+
+TEST_F(LevelContentTest, AStrongerTeamHasABiggerMeterAndNoFewerAttackCards) {
+  loadTeams();
+  ASSERT_EQ(teamsList.size(), 32u);
+  TTeamList teams = teamsList;
+  std::sort(teams.begin(), teams.end(), [](const TTeamPtr& a, const TTeamPtr& b) { return a->goalScore < b->goalScore; });
+  for (size_t i = 1; i < teams.size(); ++i) {
+    SCOPED_TRACE(teams[i]->name);
+    EXPECT_GT(teams[i]->goalScore, teams[i - 1]->goalScore);
+    EXPECT_GE(teams[i]->bramkiMin, teams[i - 1]->bramkiMin);
+    EXPECT_GE(teams[i]->bramkiMax, teams[i - 1]->bramkiMax);
+  }
+  // Simulated matches keep their upsets: the random part spans the meters' spread.
+  EXPECT_GE(maxGoalScore, teams.back()->goalScore - teams.front()->goalScore);
+}
+
+TEST_F(LevelContentTest, LayoutsOfAPackOrLessShowNoFaceTwice) {
+  for (const auto& match : manager.mecze) {
+    for (const auto& entry : match->levels) {
+      SCOPED_TRACE(entry->url);
+      const std::shared_ptr<TLevel> level = loadLevel(entry->url);
+      ASSERT_TRUE(level);
+      std::map<int, int> faces;
+      std::map<int, int> ranks;
+      for (const auto& card : level->cards) {
+        ++faces[card->cd->id];
+        if (isPlainFace(card->cd)) ++ranks[card->cd->seqN];
+      }
+      if (level->cards.size() <= 52) {
+        for (const auto& [id, n] : faces) EXPECT_EQ(n, 1) << "face " << id;
+      } else {
+        // A bigger layout spreads its repeats over every rank.
+        ASSERT_EQ(ranks.size(), 13u);
+        int least = 99, most = 0;
+        for (const auto& [rank, n] : ranks) least = std::min(least, n), most = std::max(most, n);
+        EXPECT_LE(most - least, 2);
+      }
+    }
+  }
+}
+
+TEST_F(LevelContentTest, LaterLevelsHoldALockWithItsKeyAndThePresetsVary) {
+  int locked = 0, firstLocked = 0, number = 0;
+  std::set<std::string> presets;
+  std::string last;
+  for (const auto& match : manager.mecze) {
+    for (const auto& entry : match->levels) {
+      ++number;
+      SCOPED_TRACE(entry->url);
+      const std::shared_ptr<TLevel> level = loadLevel(entry->url);
+      ASSERT_TRUE(level);
+      int locks = 0, keys = 0;
+      for (const auto& card : level->cards) {
+        locks += card->cd->id == kLockCardId;
+        keys += card->cd->id == kKeyCardId;
+      }
+      EXPECT_EQ(locks, keys);
+      EXPECT_LE(locks, 1);
+      if (locks && !firstLocked) firstLocked = number;
+      locked += locks;
+      // Event cards, collectible marks and power-ups: neighbouring levels differ.
+      const std::string preset = std::to_string(level->wildShotMin) + "-" + std::to_string(level->wildShotMax) + " " +
+                                 std::to_string(level->wildCardsMin) + "-" + std::to_string(level->wildCardsMax) + " " +
+                                 std::to_string(level->bonusShuffleMin) + std::to_string(level->bonusShuffleMax) +
+                                 std::to_string(level->bonusUndoMin) + std::to_string(level->bonusUndoMax) +
+                                 std::to_string(level->bonusRetryMin) + std::to_string(level->bonusRetryMax) +
+                                 std::to_string(level->bonusRestoreMin) + std::to_string(level->bonusRestoreMax);
+      EXPECT_NE(preset, last);
+      last = preset;
+      presets.insert(preset);
+    }
+  }
+  EXPECT_GE(locked, 3);
+  EXPECT_GT(firstLocked, 13);  // not in the group matches
+  EXPECT_GE(presets.size(), 8u);
 }
 
 }  // namespace

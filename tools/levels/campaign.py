@@ -1,7 +1,8 @@
 """The campaign: seven matches of levels, in the order of data/mecze.dat (the player's three
 group matches, then the matches of the round of 16, the quarter-final, the semi-final and the
-final). Each level names its layout, its background, its reserve players and the share of random
-deals that the player of play.py should clear; the deck is sized to meet that share."""
+final). Each level names its layout, its background, its reserve players and its preset of event
+cards, collectible marks and power-ups; its faces and its deck are tuned by the measuring player
+(tune.py) to the share of deals its place in the campaign asks for."""
 
 import math
 
@@ -194,11 +195,12 @@ def double_spiral():
 
 
 def stands():
+    # Every other seat of a tier lies on its neighbours, so a tier is two cards deep, not a chain.
     out = []
     for tier in range(3):
         r = 440 - 90 * tier
-        out += along([(512 + r * math.cos(math.radians(a)), 700 + 1.0 * r * math.sin(math.radians(a)))
-                      for a in [212 + (328 - 212) * k / (12 - 2 * tier) for k in range(13 - 2 * tier)]])
+        out += alternate(along([(512 + r * math.cos(math.radians(a)), 700 + 1.0 * r * math.sin(math.radians(a)))
+                                for a in [212 + (328 - 212) * k / (12 - 2 * tier) for k in range(13 - 2 * tier)]]))
     out += row(512, 560, 3, DX)
     return out
 
@@ -274,56 +276,86 @@ def final_whistle():
     return out
 
 
-# Power-up marks and extra cards by stage of the campaign: ranges (minimum, maximum).
-EARLY = dict(deck=20, wildShot=(0, 1), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(1, 1), bonusRetry=(0, 1),
-             bonusRestore=(0, 1))
-MIDDLE = dict(deck=22, wildShot=(1, 1), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(0, 1), bonusRetry=(0, 1),
-              bonusRestore=(0, 1))
-LATE = dict(deck=24, wildShot=(1, 2), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(0, 1), bonusRetry=(0, 0),
-            bonusRestore=(0, 1))
+# Event cards (wildShot), collectible marks (wildCards) and power-up marks by stage of the
+# campaign: ranges (minimum, maximum). The levels of a stage take its presets in turn, so that
+# neighbouring levels differ; later stages bring more events and fewer power-ups.
+EARLY = [
+    dict(wildShot=(0, 1), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(1, 1), bonusRetry=(0, 1),
+         bonusRestore=(0, 1)),
+    dict(wildShot=(1, 1), wildCards=(0, 1), bonusShuffle=(0, 0), bonusUndo=(1, 1), bonusRetry=(0, 1),
+         bonusRestore=(1, 1)),
+    dict(wildShot=(0, 0), wildCards=(1, 1), bonusShuffle=(1, 1), bonusUndo=(0, 1), bonusRetry=(1, 1),
+         bonusRestore=(0, 0)),
+]
+MIDDLE = [
+    dict(wildShot=(1, 1), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(0, 1), bonusRetry=(0, 1),
+         bonusRestore=(0, 1)),
+    dict(wildShot=(1, 2), wildCards=(0, 1), bonusShuffle=(0, 0), bonusUndo=(1, 1), bonusRetry=(0, 0),
+         bonusRestore=(0, 1)),
+    dict(wildShot=(0, 1), wildCards=(2, 2), bonusShuffle=(1, 1), bonusUndo=(0, 0), bonusRetry=(0, 1),
+         bonusRestore=(0, 0)),
+    dict(wildShot=(2, 2), wildCards=(1, 1), bonusShuffle=(0, 1), bonusUndo=(0, 1), bonusRetry=(0, 0),
+         bonusRestore=(1, 1)),
+]
+LATE = [
+    dict(wildShot=(1, 2), wildCards=(1, 2), bonusShuffle=(0, 1), bonusUndo=(0, 1), bonusRetry=(0, 0),
+         bonusRestore=(0, 1)),
+    dict(wildShot=(2, 3), wildCards=(0, 1), bonusShuffle=(0, 0), bonusUndo=(0, 1), bonusRetry=(0, 1),
+         bonusRestore=(0, 0)),
+    dict(wildShot=(1, 1), wildCards=(2, 3), bonusShuffle=(1, 1), bonusUndo=(0, 0), bonusRetry=(0, 0),
+         bonusRestore=(0, 1)),
+    dict(wildShot=(2, 2), wildCards=(1, 1), bonusShuffle=(0, 1), bonusUndo=(1, 1), bonusRetry=(0, 0),
+         bonusRestore=(0, 0)),
+    dict(wildShot=(0, 1), wildCards=(1, 2), bonusShuffle=(0, 0), bonusUndo=(0, 1), bonusRetry=(0, 1),
+         bonusRestore=(1, 1)),
+]
+
+_turn = {}
 
 
-def level(name, layout, background, target, reserves, stage, at=(512, 353)):
+def level(name, layout, background, reserves, stage, at=(512, 353), lock=False):
     """`at`: where the middle of the layout goes; wide layouts sit higher or further left than the
-    middle of the field to keep clear of the deck row at the bottom right."""
-    spec = dict(stage)
-    spec.update(name=name, cards=centred(layout(), *at), background=background, target=target,
-                reserves=reserves)
+    middle of the field to keep clear of the deck row at the bottom right. `lock`: one of the
+    layout's pairs is a lock and its key."""
+    k = _turn.get(id(stage), 0)
+    _turn[id(stage)] = k + 1
+    spec = dict(stage[k % len(stage)])
+    spec.update(name=name, cards=centred(layout(), *at), background=background, reserves=reserves, lock=lock)
     return spec
 
 
 MATCHES = [
-    [level("kick-off", kick_off, 7, 0.95, 2, EARLY),
-     level("centre-circle", centre_circle, 1, 0.94, 2, EARLY, at=(512, 303)),
-     level("goal-mouth", goal_mouth, 6, 0.93, 2, EARLY),
-     level("pyramid", pyramid, 1, 0.92, 2, EARLY, at=(512, 298))],
-    [level("twin-peaks", twin_peaks, 2, 0.90, 2, EARLY),
-     level("brick-wall", brick_wall, 4, 0.88, 1, EARLY),
-     level("penalty-box", penalty_box, 2, 0.86, 1, EARLY),
-     level("corner-flags", corner_flags, 2, 0.85, 1, EARLY)],
-    [level("tri-peaks", tri_peaks, 5, 0.82, 1, MIDDLE),
-     level("stadium", stadium, 3, 0.80, 1, MIDDLE, at=(512, 301)),
-     level("columns", columns, 6, 0.78, 1, MIDDLE),
-     level("spiral", spiral, 3, 0.76, 1, MIDDLE),
-     level("cross", cross, 3, 0.75, 1, MIDDLE)],
-    [level("bridge", bridge, 1, 0.72, 1, MIDDLE),
-     level("trophy", trophy, 4, 0.70, 1, MIDDLE, at=(482, 353)),
-     level("chevrons", chevrons, 3, 0.68, 1, MIDDLE, at=(512, 299)),
-     level("castle", castle, 2, 0.66, 1, MIDDLE)],
-    [level("rosettes", rosettes, 3, 0.64, 1, MIDDLE, at=(512, 313)),
-     level("football", football, 5, 0.62, 1, MIDDLE, at=(466, 345)),
-     level("net", net, 3, 0.60, 1, MIDDLE, at=(512, 319)),
-     level("big-pyramid", big_pyramid, 4, 0.58, 1, MIDDLE, at=(512, 299)),
-     level("wave", wave, 3, 0.57, 1, MIDDLE)],
-    [level("double-spiral", double_spiral, 2, 0.55, 1, LATE, at=(512, 313)),
-     level("stands", stands, 3, 0.54, 1, LATE, at=(512, 298)),
-     level("crown", crown, 6, 0.53, 1, LATE, at=(512, 299)),
-     level("star", star, 3, 0.52, 1, LATE),
-     level("four-peaks", four_peaks, 3, 0.51, 1, LATE)],
-    [level("grand-stadium", grand_stadium, 8, 0.50, 1, LATE, at=(512, 300)),
-     level("towers", towers, 8, 0.49, 1, LATE, at=(512, 304)),
-     level("vortex", vortex, 8, 0.48, 1, LATE, at=(482, 348)),
-     level("fortress", fortress, 8, 0.47, 1, LATE, at=(512, 318)),
-     level("cup-final", cup_final, 8, 0.46, 1, LATE, at=(482, 353)),
-     level("final-whistle", final_whistle, 8, 0.45, 1, LATE, at=(512, 305))],
+    [level("kick-off", kick_off, 7, 2, EARLY),
+     level("centre-circle", centre_circle, 1, 2, EARLY, at=(512, 303)),
+     level("goal-mouth", goal_mouth, 6, 2, EARLY),
+     level("pyramid", pyramid, 1, 2, EARLY, at=(512, 298))],
+    [level("twin-peaks", twin_peaks, 2, 2, EARLY),
+     level("brick-wall", brick_wall, 4, 1, EARLY),
+     level("penalty-box", penalty_box, 2, 1, EARLY),
+     level("corner-flags", corner_flags, 2, 1, EARLY)],
+    [level("tri-peaks", tri_peaks, 5, 1, MIDDLE),
+     level("stadium", stadium, 3, 1, MIDDLE, at=(512, 301)),
+     level("columns", columns, 6, 1, MIDDLE),
+     level("spiral", spiral, 3, 1, MIDDLE),
+     level("cross", cross, 3, 1, MIDDLE)],
+    [level("net", net, 3, 1, MIDDLE, at=(512, 319)),
+     level("bridge", bridge, 1, 1, MIDDLE),
+     level("trophy", trophy, 4, 1, MIDDLE, at=(482, 353)),
+     level("chevrons", chevrons, 3, 1, MIDDLE, at=(512, 299))],
+    [level("castle", castle, 2, 1, MIDDLE, lock=True),
+     level("rosettes", rosettes, 3, 1, MIDDLE, at=(512, 313)),
+     level("football", football, 5, 1, MIDDLE, at=(466, 345)),
+     level("cup-final", cup_final, 8, 1, MIDDLE, at=(482, 353)),
+     level("wave", wave, 3, 1, MIDDLE)],
+    [level("double-spiral", double_spiral, 2, 1, LATE, at=(512, 313)),
+     level("stands", stands, 3, 1, LATE, at=(512, 298)),
+     level("crown", crown, 6, 1, LATE, at=(512, 299), lock=True),
+     level("star", star, 3, 1, LATE),
+     level("four-peaks", four_peaks, 3, 1, LATE)],
+    [level("grand-stadium", grand_stadium, 8, 1, LATE, at=(512, 300)),
+     level("towers", towers, 8, 1, LATE, at=(512, 304), lock=True),
+     level("vortex", vortex, 8, 1, LATE, at=(482, 348)),
+     level("fortress", fortress, 8, 1, LATE, at=(512, 318), lock=True),
+     level("big-pyramid", big_pyramid, 4, 1, LATE, at=(512, 299), lock=True),
+     level("final-whistle", final_whistle, 8, 1, LATE, at=(512, 305))],
 ]

@@ -1,28 +1,31 @@
 """Makes the campaign's match and level files: data/mecze.dat, data/matches/mecz<n>.dat and
-data/levels/*.lvl under the content folder.
+data/levels/*.lvl under the content folder, and the goal-meter sizes of data/teams.dat.
 
-    levels.py CONTENT [--preview DIR] [--report] [--check] [--jobs N]
+    levels.py CONTENT --player PITCHDEAL_LEVELS [--preview DIR] [--check] [--jobs N]
 
 Each level is a layout from campaign.py. Its faces are dealt so that the layout holds pairs of
-every rank, and its deck is sized so that the player of play.py clears the share of random deals
-that the level's place in the campaign asks for: nearly every deal in the first match, about half
-in the final. The file's own order is one that the player clears as written, so a level played
-without the campaign's shuffle can be cleared too. Everything is seeded: each run writes the same
-bytes."""
+its ranks, no face twice, and its faces and deck are tuned with the measuring player, the card
+game itself played headless (tune.py), to the share of deals that the level's place in the
+campaign asks for: nearly every deal in the first match, well under half in the final. The file's
+own order is one that the player clears as written, so a level played without the campaign's
+shuffle can be cleared too. Everything is seeded: each run writes the same bytes."""
 
 import argparse
 import multiprocessing
 import os
-import random
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 
 import datafile  # noqa: E402  (tools/art: the game's data-file layout)
+import faces  # noqa: E402
 import geometry  # noqa: E402
-import play  # noqa: E402
+import teams  # noqa: E402
+import tune  # noqa: E402
 from campaign import MATCHES, DECK_X, DECK_Y, RESERVE_SPOTS  # noqa: E402
+from measure import Player, share  # noqa: E402
 
 # Where a card may lie: inside the field above the bottom panel, clear of the panels at the top
 # corners, of the reserve at the bottom left and of the deck row at the bottom right. The deck row
@@ -33,20 +36,17 @@ KEEP_CLEAR = [(50, 0, 262, 98), (796, 0, 1024, 110),
               (DECK_X - 140, DECK_Y - 57, DECK_X + 234, DECK_Y + 59),
               (DECK_X - 74 - 37, DECK_Y - 49, DECK_X + 37, DECK_Y + 49)]
 KEEP_CLEAR += [(DECK_X + 90 * i - 43, DECK_Y - 55, DECK_X + 90 * i + 43, DECK_Y + 55) for i in (1, 2)]
-DECK_MIN, DECK_MAX = 8, 40
-RANKS_MIN = 5
-DEALS = 240
 
 
 class Level:
-    def __init__(self, spec, number):
+    def __init__(self, spec, number, match, index):
         self.spec = spec
         self.number = number
+        self.match, self.index = match, index
         self.name = spec["name"]
         self.cards = spec["cards"]
         self.background = spec["background"]
         self.reserves = spec.get("reserves", 0)
-        self.target = spec["target"]
         self.file = "data/levels/%02d-%s.lvl" % (number, self.name)
 
 
@@ -123,97 +123,7 @@ def depth(level):
     return max(d) if d else 0
 
 
-def face_id(suit, rank):
-    return (suit - 1) * 13 + rank
-
-
-def deal_faces(level, ranks_used, deck_size, rng):
-    """Faces for the layout and the deck over `ranks_used` of the thirteen ranks: the layout holds
-    its cards in pairs of a rank, the ranks taken in turn; the deck holds the same ranks in turn.
-    Suits go round for each rank, so a pair is of one suit, one colour or two colours alike."""
-    order = list(range(1, 14))
-    rng.shuffle(order)
-    chosen = order[:ranks_used]
-    n = len(level.cards)
-    ranks = []
-    k = 0
-    while len(ranks) + 2 <= n:
-        ranks += [chosen[k % ranks_used]] * 2
-        k += 1
-    if len(ranks) < n:
-        ranks.append(chosen[k % ranks_used])
-    deck_ranks = [chosen[(k + 1 + j) % ranks_used] for j in range(deck_size)]
-    suits_of = {}
-
-    def next_face(r):
-        if not suits_of.get(r):
-            s = [1, 2, 3, 4]
-            rng.shuffle(s)
-            suits_of[r] = s
-        return face_id(suits_of[r].pop(), r)
-
-    return [next_face(r) for r in ranks], [next_face(r) for r in deck_ranks]
-
-
-def rank_of(face):
-    return (face - 1) % 13 + 1
-
-
-def rate(level, ids, deck, deals=DEALS):
-    level.layout_ids, level.deck_ids = ids, deck
-    level.layout_ranks = [rank_of(f) for f in ids]
-    level.deck_ranks = [rank_of(f) for f in deck]
-    return play.clear_rate(level, deals=deals, seed=level.number * 7919)
-
-
-def tune(level, rng):
-    """The most ranks (the most variety) with which the player still clears the level as often as
-    its place in the campaign asks, with the deck size that comes closest to that share from
-    above. More deck cards do not always help: a card that fits nothing buries a spot card."""
-    seed = rng.random()
-    base = level.spec["deck"]
-    best = None
-    for spread in ((-8, -6, -4, -2, 0, 2, 4, 6, 8), (10, 12, 14, 16)):
-        sizes = sorted({min(DECK_MAX, max(DECK_MIN, base + k)) for k in spread})
-        for ranks_used in range(13, RANKS_MIN - 1, -1):
-            found = []
-            for deck_size in sizes:
-                ids, deck = deal_faces(level, ranks_used, deck_size, random.Random(seed))
-                r = rate(level, ids, deck, DEALS // 2)
-                if best is None or r > best[2]:
-                    best = (ids, deck, r, ranks_used)
-                if r >= level.target:
-                    found.append((r, deck_size, ids, deck))
-            for r, deck_size, ids, deck in sorted(found, key=lambda f: f[0]):
-                sure = rate(level, ids, deck)
-                if sure >= level.target:
-                    best = (ids, deck, sure, ranks_used)
-                    break
-            else:
-                continue
-            break
-        else:
-            continue
-        break
-    ids, deck, level.rate, level.ranks_used = best
-    # The order as written: one that the greedy player clears.
-    level.written_ok = False
-    for attempt in range(2000):
-        lay, dk = list(ids), list(deck)
-        rng.shuffle(lay)
-        rng.shuffle(dk)
-        level.layout_ranks = [rank_of(f) for f in lay]
-        level.deck_ranks = [rank_of(f) for f in dk]
-        if play.clears_as_written(level):
-            ids, deck = lay, dk
-            level.written_ok = True
-            break
-    level.layout_ids, level.deck_ids = ids, deck
-    level.layout_ranks = [rank_of(f) for f in ids]
-    level.deck_ranks = [rank_of(f) for f in deck]
-
-
-def level_file(level):
+def level_file(level, layout_ids, deck_ids):
     s = level.spec
     top = datafile.Group("Level")
     top.num("id", level.number)
@@ -230,12 +140,12 @@ def level_file(level):
         rz.num("rez%d" % (k + 1), 101, *RESERVE_SPOTS[k])
     cs = top.group("cards")
     cs.num("i", len(level.cards))
-    for k, ((x, y, rot), face) in enumerate(zip(level.cards, level.layout_ids)):
+    for k, ((x, y, rot), face) in enumerate(zip(level.cards, layout_ids)):
         g = cs.group("card%d" % (k + 1))
         g.num("id", face).num("dim", x, y, rot).num("helpDeck", 0).num("spec", 0)
     dk = top.group("deck")
-    dk.num("i", len(level.deck_ids))
-    for k, face in enumerate(level.deck_ids):
+    dk.num("i", len(deck_ids))
+    for k, face in enumerate(deck_ids):
         dk.num("d%d" % (k + 1), face)
     return top
 
@@ -253,29 +163,20 @@ _mask = None
 
 
 def build(job):
-    """One level, from its layout to its faces and deck (run in a worker process)."""
+    """One level's layout, settled and checked (run in a worker process)."""
     global _mask
-    m, k, number, content, check, report = job
+    m, k, number, content = job
     if _mask is None:
         _mask = geometry.Mask(os.path.join(content, "gfx/cards/mask.png"))
-    level = Level(MATCHES[m][k], number)
+    level = Level(MATCHES[m][k], number, m + 1, k + 1)
     level.cards = settle(_mask, level.cards)
     level.problems = check_geometry(_mask, level)
     prepare_cover(_mask, level)
-    level.report = ""
-    if check:
-        level.layout_ids = [1 + j % 52 for j in range(len(level.cards))]
-        level.deck_ids = [1] * 10
-        level.rate, level.written_ok, level.ranks_used = 0.0, True, 0
-        return level
-    tune(level, random.Random(number * 104729))
-    if report:
-        careful = play.clear_rate(level, deals=200, seed=number, tries=10)
-        with_restore = play.clear_rate(level, deals=200, seed=number, restores=1)
-        pairs = play.mean_pairs(level, seed=number)
-        level.report = "  careful %3.0f%%  with a restore %3.0f%%  pairs %4.1f" % (
-            100 * careful, 100 * with_restore, pairs)
     return level
+
+
+def write_candidate(level, layout_ids, deck_ids, path):
+    datafile.write(path, level_file(level, layout_ids, deck_ids))
 
 
 def write_content(content, matches):
@@ -284,7 +185,7 @@ def write_content(content, matches):
     keep = set()
     for levels in matches:
         for level in levels:
-            datafile.write(os.path.join(content, level.file), level_file(level))
+            datafile.write(os.path.join(content, level.file), level_file(level, level.layout_ids, level.deck_ids))
             keep.add(os.path.basename(level.file))
     for old in os.listdir(os.path.join(content, "data/levels")):
         if old.endswith(".lvl") and old not in keep:
@@ -301,8 +202,9 @@ def write_content(content, matches):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("content")
+    ap.add_argument("--player", help="the measuring player, pitchdeal_levels")
+    ap.add_argument("--cache", help="a file to keep the player's results in between runs")
     ap.add_argument("--preview", help="folder for a picture of each level")
-    ap.add_argument("--report", action="store_true", help="also rate each level for a careful player")
     ap.add_argument("--check", action="store_true", help="only check the layouts (and draw them), write nothing")
     ap.add_argument("--jobs", type=int, default=4, help="worker processes (default 4)")
     args = ap.parse_args()
@@ -311,14 +213,11 @@ def main():
     jobs = []
     for m, specs in enumerate(MATCHES):
         for k in range(len(specs)):
-            jobs.append((m, k, len(jobs) + 1, content, args.check, args.report))
-    if args.jobs > 1:
-        with multiprocessing.Pool(args.jobs) as pool:
-            built = pool.map(build, jobs)
-    else:
-        built = [build(j) for j in jobs]
+            jobs.append((m, k, len(jobs) + 1, content))
+    with multiprocessing.Pool(max(1, args.jobs)) as pool:
+        built = pool.map(build, jobs)
     matches = [[] for _ in MATCHES]
-    for (m, _, _, _, _, _), level in zip(jobs, built):
+    for (m, _, _, _), level in zip(jobs, built):
         matches[m].append(level)
 
     failed = False
@@ -328,31 +227,40 @@ def main():
             failed = True
     if failed and not args.check:
         sys.exit("layout problems; nothing written")
-    if not args.check:
-        write_content(content, matches)
 
-    art = None
+    if args.check:
+        for level in built:
+            level.layout_ids = [1 + j % 52 for j in range(len(level.cards))]
+            level.deck_ids = [1] * 10
+            free = sum(1 for c in level.cover if not c)
+            print("match %d  %-26s cards %2d  free %2d  deepest %d" % (
+                level.match, os.path.basename(level.file), len(level.cards), free, depth(level)))
+    else:
+        if not args.player:
+            sys.exit("--player is needed to tune the levels")
+        player = Player(os.path.abspath(args.player), content, args.jobs, args.cache)
+        with tempfile.TemporaryDirectory(prefix="pitchdeal-levels-") as folder:
+            picks = tune.Tuner(player, built, write_candidate, folder, log=lambda t: print(t, flush=True)).run()
+        for level, c in zip(built, picks):
+            level.layout_ids, level.deck_ids, level.pick = c.layout, c.deck_ids, c
+        write_content(content, matches)
+        for k, level in enumerate(built):
+            c = level.pick
+            print("match %d  %-26s cards %2d  faces %2d  ranks %2d  deck %2d  reserve %d  clears %5.1f%% "
+                  "(first %d: %3.0f%%, aim %3.0f%%)" % (
+                      level.match, os.path.basename(level.file), len(level.cards),
+                      len(level.cards) - faces.repeats(level.layout_ids), c.ranks, len(level.deck_ids),
+                      level.reserves, 100 * c.full, tune.TEST_DEALS, 100 * c.sub,
+                      100 * tune.target(k, len(built))))
+        teams.write_goal_sizes(content, [level.pick.result for level in built], log=print)
+
     if args.preview:
         import preview
         os.makedirs(args.preview, exist_ok=True)
         art = preview.Art(content)
-    for m, levels in enumerate(matches, start=1):
-        for level in levels:
-            free = sum(1 for c in level.cover if not c)
-            if args.check:
-                line = "match %d  %-26s cards %2d  free %2d  deepest %d" % (
-                    m, os.path.basename(level.file), len(level.cards), free, depth(level))
-            else:
-                line = ("match %d  %-26s cards %2d  free %2d  ranks %2d  deck %2d  reserve %d  clears %3.0f%% "
-                        "(aim %3.0f%%)%s" % (m, os.path.basename(level.file), len(level.cards), free,
-                                             level.ranks_used, len(level.deck_ids), level.reserves,
-                                             100 * level.rate, 100 * level.target, level.report))
-                if not level.written_ok:
-                    line += "  (not cleared as written)"
-            print(line)
-            if art:
-                preview.render(art, level, os.path.join(args.preview, os.path.basename(level.file) + ".png"),
-                               DECK_X, DECK_Y, RESERVE_SPOTS)
+        for level in built:
+            preview.render(art, level, os.path.join(args.preview, os.path.basename(level.file) + ".png"),
+                           DECK_X, DECK_Y, RESERVE_SPOTS)
 
 
 if __name__ == "__main__":

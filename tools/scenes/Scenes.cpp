@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "frame/Paths.h"
 #include "frame/globals.h"
@@ -115,6 +116,11 @@ void menuScene(const std::string& playerName) {
   profileManager->profile = player;
 }
 
+std::shared_ptr<TLevel> shippedLevel(const std::string& levelFile) {
+  if (pf::fileType(levelFile) != 1) throw std::runtime_error("no level file " + levelFile);
+  return loadLevel(levelFile);
+}
+
 void levelInPlay(const std::string& levelFile, int meczID, int levelId, int pairs, int settleFrames) {
   setUpCardGameScreen();
   auto profile = std::make_shared<TProfile>();
@@ -129,7 +135,7 @@ void levelInPlay(const std::string& levelFile, int meczID, int levelId, int pair
   profile->levelId = levelId;
   profile->CRetry = 3;
   useProfile(profile);
-  auto level = loadLevel(levelFile);
+  auto level = shippedLevel(levelFile);
   level->prepareAtStart(match->sideB.get());
   mainGame->setLevel(level, match);
   mainGame->prepare(0);

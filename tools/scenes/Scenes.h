@@ -1,5 +1,6 @@
 #pragma once
 // Game states that the picture tool and the benchmarks both set up from the shipped content.
+#include <memory>
 #include <string>
 
 #include "tournament/TProfile.h"
@@ -34,6 +35,10 @@ TProfilePtr startCampaign(const std::string& teamName, int seed, const std::stri
 // no flashes, and a profile manager whose current player has that name. The menu itself is the
 // caller's.
 void menuScene(const std::string& playerName);
+
+// A level file of the campaign, read; throws when it is not there, so a renamed level fails the
+// picture that wanted it instead of drawing an empty table.
+std::shared_ptr<TLevel> shippedLevel(const std::string& levelFile);
 
 // The card game on that level file as match `meczID`, level `levelId`, at 2:1 between ITA and
 // ESP: dealt, `pairs` pairs played two seconds apart, then `settleFrames` frames to let them land.

@@ -18,7 +18,7 @@ PD_SHOT(pause) {
   startShot();
   windowTheme = createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
   pf::seedRandom(11);
-  levelInPlay("data/levels/19-football.lvl", 1, 2, 3, 200);
+  levelInPlay("data/levels/20-football.lvl", 1, 2, 3, 200);
   pauseText = getTxtLine(loadTxtFile("txt/gameTexts.txt"), 1);
   bigFont = pf::loadImageFont("gfx/fonts/bluehigh.ttf", 72, pf::FONT_SMOOTH);
   pf::cls();

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Headless.h"
 #include "scenes/CardGameScene.h"
+#include "scenes/Scenes.h"
 #include "tournament/TMecz.h"
 #include "tournament/TProfile.h"
 #include "tournament/TTeam.h"
@@ -43,7 +44,7 @@ void dealLevel() {
   profile->levelId = 2;
   shotProfile() = profile;
   setCurrentProfileSource([] { return shotProfile(); });
-  auto level = loadLevel("data/levels/19-football.lvl");
+  auto level = shippedLevel("data/levels/20-football.lvl");
   level->prepareAtStart(match->sideB.get());
   mainGame->setLevel(level, match);
   mainGame->prepare(0);
