@@ -10,15 +10,10 @@
 #include "platform/Trace.h"
 #include "tournament/TProfile.h"
 
-namespace {
-
-// Events kept out of a campaign's first three levels: cards lost, a collected card lost and a
-// goal for the opponent.
-bool hurtsBeginners(const TEventCard& event) {
-  return event.id == 2 || event.id == 3 || event.id == 12 || event.id == 13;
+bool eventOffered(int eventId, int meczID, int levelId) {
+  const bool hurtsBeginners = eventId == 2 || eventId == 3 || eventId == 12 || eventId == 13;
+  return !(hurtsBeginners && meczID == 1 && levelId < 4);
 }
-
-}  // namespace
 
 void TEventPanel::setup() { _setupRoulette("data/events.dat", "txt/events.txt"); }
 
@@ -33,10 +28,9 @@ void TEventPanel::prepare() {
 
 void TEventPanel::_prepareCards() {
   TEventCardList allowed = listaEventow;
-  TProfilePtr p = currentProfile();
-  if (p && p->meczID == 1 && p->levelId < 4)
+  if (TProfilePtr p = currentProfile())
     allowed.erase(std::remove_if(allowed.begin(), allowed.end(),
-                                 [](const TEventCardPtr& e) { return hurtsBeginners(*e); }),
+                                 [&](const TEventCardPtr& e) { return !eventOffered(e->id, p->meczID, p->levelId); }),
                   allowed.end());
   _fillRing(allowed);
 }

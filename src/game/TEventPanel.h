@@ -18,3 +18,8 @@ class TEventPanel : public TRoulette {
   int _firstStepTime() const override;
 };
 using TEventPanelPtr = std::shared_ptr<TEventPanel>;
+
+// Whether the roulette offers that event in level `levelId` of match `meczID`: the events that hurt
+// most (cards lost, a collected card lost, a goal for the opponent) wait until the campaign's fourth
+// level.
+bool eventOffered(int eventId, int meczID, int levelId);

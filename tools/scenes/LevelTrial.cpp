@@ -12,6 +12,7 @@
 #include "game/TCardData.h"
 #include "game/TCardStates.h"
 #include "game/TLevel.h"
+#include "game/TEventPanel.h"
 #include "game/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Headless.h"
@@ -35,9 +36,6 @@ std::vector<int> outcomeIds(const std::string& file) {
   for (int i = 1; i <= n; ++i) ids.push_back(static_cast<int>(f->getFloat("events::ev" + std::to_string(i) + "::id", 0, 0)));
   return ids;
 }
-
-// The events that the event roulette leaves out in the first levels of the first match.
-bool hurtsBeginners(int id) { return id == 2 || id == 3 || id == 12 || id == 13; }
 
 int countFaces(const TCardDataList& deck, int id) {
   int n = 0;
@@ -128,7 +126,7 @@ void LevelTrial::_installScreens() {
   s.eventPanel = [this] {
     std::vector<int> offered;
     for (int id : events_)
-      if (!(setup_.meczID == 1 && setup_.levelId < 4 && hurtsBeginners(id))) offered.push_back(id);
+      if (eventOffered(id, setup_.meczID, setup_.levelId)) offered.push_back(id);
     ++result_.eventsPlayed;
     if (offered.empty()) return 0;
     mainGame->_prepareHint();
