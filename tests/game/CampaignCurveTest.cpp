@@ -10,6 +10,7 @@
 #include "game/Particles.h"
 #include "game/TMainGame.h"
 #include "platform/Gfx.h"
+#include "scenes/CardGameScene.h"
 #include "scenes/LevelBatch.h"
 #include "scenes/LevelStats.h"
 #include "scenes/LevelTrial.h"
@@ -93,12 +94,8 @@ class CampaignCurve : public HeadlessTest {
     setUpMeasuringGame();
   }
   void TearDown() override {
-    mainGame.reset();
-    captionsList->clear();
-    particlesList->clear();
-    emittersList->clear();
+    tearDownCardGameScreen();
     mouse.reset();
-    pointImage.reset();
     HeadlessTest::TearDown();
   }
 };

@@ -70,13 +70,9 @@ class MainGameTest : public HeadlessTest {
 
   void TearDown() override {
     currentTestProfile().reset();
-    mainGame.reset();
     game.reset();
-    captionsList->clear();
-    particlesList->clear();
-    emittersList->clear();
+    tearDownCardGameScreen();
     mouse.reset();
-    pointImage.reset();
     HeadlessTest::TearDown();
   }
 

@@ -140,14 +140,10 @@ class CampaignTest : public TournamentTest {
   void TearDown() override {
     Control::showHelp = savedHelp;
     Control::showMatchEndInfo = savedMatchEnd;
-    mainGame.reset();
+    tearDownCardGameScreen();
     levelManager.reset();
     teamsList.clear();
-    if (captionsList) captionsList->clear();
-    if (particlesList) particlesList->clear();
-    if (emittersList) emittersList->clear();
     mouse.reset();
-    pointImage.reset();
     TournamentTest::TearDown();
   }
 

@@ -23,6 +23,14 @@ void setUpCardGameScreen() {
   mainGame->setup();
 }
 
+void tearDownCardGameScreen() {
+  mainGame.reset();
+  if (captionsList) captionsList->clear();
+  if (particlesList) particlesList->clear();
+  if (emittersList) emittersList->clear();
+  pointImage.reset();
+}
+
 bool playFirstOpenPair() {
   if (!mainGame || !mainGame->level) return false;
   TCardList open;

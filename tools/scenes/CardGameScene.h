@@ -5,6 +5,10 @@
 // `mainGame` set up.
 void setUpCardGameScreen();
 
+// Lets go of what a card game in play leaves behind: `mainGame`, the captions, particles and
+// emitters it made, and the point picture.
+void tearDownCardGameScreen();
+
 // Plays the first pair of open plain cards at rest on the layout as a player's two clicks would;
 // false when there is none.
 bool playFirstOpenPair();
